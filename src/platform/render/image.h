@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/scene/math.h"
+
+namespace marzipan {
+
+/// RGBA pixels, top row first.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+
+    Color At(int x, int y) const;
+    /// Throws `std::runtime_error` if the file cannot be written.
+    void SavePng(const std::string& path) const;
+};
+
+}  // namespace marzipan

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/render/image.h"
+
+namespace marzipan {
+
+class Scene;
+
+/// Draws a scene with the OpenGL ES 2 context that is current; make a `Window` first.
+class Renderer {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        int shapes = 0;
+        double cpuMilliseconds = 0;  ///< Walking, sorting and batching, without the driver.
+    };
+
+    Renderer();
+    ~Renderer();
+
+    /// Draws one frame at the size of `Screen`.
+    Stats Draw(Scene& scene);
+    /// Waits until the frame is really drawn, for measuring.
+    void Finish();
+    /// The frame just drawn; ask before the window presents it.
+    Image Screenshot();
+
+private:
+    struct Pipeline;
+    std::unique_ptr<Pipeline> m_pipeline;
+};
+
+}  // namespace marzipan

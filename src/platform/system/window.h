@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+
+namespace marzipan {
+
+struct WindowOptions {
+    std::string title;
+    /// In pixels. Zero asks for the largest portrait window that suits the display.
+    int width = 0, height = 0;
+    /// Needs no display and shows nothing. Its size is fixed; `Screen` may be any size up to it.
+    bool offscreen = false;
+};
+
+/// The one window, with a current OpenGL ES 2 context.
+class Window {
+public:
+    /// Throws `std::runtime_error` with one line for the player when there is no display or no OpenGL.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Of the drawing surface, in pixels.
+    int Width() const;
+    int Height() const;
+    /// Pixels to one unit of the mouse's coordinates.
+    float PixelDensity() const;
+    void Present();
+
+private:
+    [[noreturn]] void Fail(const std::string& what);
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+};
+
+}  // namespace marzipan
