@@ -273,12 +273,12 @@ Tween LocalJump(SceneObject& target, Vector3 to, float power, int jumps, float s
 Tween ShakePosition(SceneObject& target, float seconds, ShakeOptions options) {
     const int swings = std::max(static_cast<int>(static_cast<float>(options.vibrato) * seconds), 2);
     std::vector<Vector3> offsets{Vector3(0)};
-    float degrees = Random::Looks::Range(0.f, 360.f);
+    float degrees = Random::Looks.Range(0.f, 360.f);
     for (int i = 0; i < swings - 1; ++i) {
         const float reach = options.strength * (options.fadeOut ? 1 - static_cast<float>(i) / swings : 1);
         const float radians = degrees * kRadiansPerDegree;
         offsets.emplace_back(reach * std::cos(radians), reach * std::sin(radians), 0);
-        degrees += 180 + Random::Looks::Range(-options.randomness, options.randomness);
+        degrees += 180 + Random::Looks.Range(-options.randomness, options.randomness);
     }
     offsets.emplace_back(0);
     return Additive(target, kLocalPosition, seconds, [offsets](float progress) { return Along(offsets, progress); })
