@@ -1,8 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -87,6 +85,8 @@ public:
     void UseWorldSpace() { m_placement.toScreen = m_placement.worldToScreen; }
     /// Whether any of `rect` can show, for skipping costly work.
     bool IsVisible(const Rect& rect) const;
+    /// Screen pixels to one unit of the drawable's space.
+    float PixelsPerUnit() const;
 
 private:
     /// Keeps the screen points p with dot(normal, p) >= offset.

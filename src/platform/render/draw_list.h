@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -27,7 +26,7 @@ struct Polygon {
     std::array<Vertex, kMaxCorners> corners;
     int count = 0;
 
-    Rect Bounds() const;
+    Rect Bounds(Vector2 Vertex::*member = &Vertex::position) const;
     /// Keeps the part where dot(normal, corner.*member) >= offset.
     void Cut(Vector2 normal, float offset, Vector2 Vertex::*member = &Vertex::position);
     void CutTo(const Rect& rect, Vector2 Vertex::*member = &Vertex::position);

@@ -31,6 +31,7 @@ public:
     void Present();
 
 private:
+    void Close();
     [[noreturn]] void Fail(const std::string& what);
 
     SDL_Window* m_window = nullptr;

@@ -41,14 +41,17 @@ struct TextGlyph {
     Quad corners;  ///< Includes the room for the outline.
     float baseline = 0;
     std::optional<Color> color;  ///< From mark-up.
-    int link = -1;               ///< Index into `TextLayout::links`.
-    Rect cell;                   ///< The glyph's share of its line.
     const GlyphImage* image = nullptr;
 };
 
 struct TextLayout {
+    struct LinkArea {
+        Rect rect;
+        std::string target;
+    };
+
     std::vector<TextGlyph> glyphs;  ///< Line by line, from left to right.
-    std::vector<std::string> links;
+    std::vector<LinkArea> links;
     Rect bounds;
     int lineCount = 0;
     float size = 0;  ///< The style's size, or less if the text had to shrink.
