@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "core/data/enums.h"
+#include "engine/steps/base_step.h"
+
+namespace marzipan {
+
+class Board;
+class JellyMon;
+
+/// Resolves a move: refills the board, finds the matched shapes, hands out the special pieces that they earn and
+/// counts the combo, until every cell is at rest.
+class MatchingStep : public BaseStep {
+public:
+    void Step_Init() override;
+    void Step_Process() override;
+
+    /// Marks the shapes around the cells that ask for a check, best shapes first, and with `bBurst` bursts them.
+    void CheckMatchCondition(const std::vector<Board*>& cells, bool bBurst);
+
+private:
+    struct Shape;
+
+    void Drop();
+    void Settle();
+
+    bool SpecailItemCondition(Board& anchor, const Shape& shape);
+    void MarkGroup();
+    Board* Receiver(Board& anchor) const;
+
+    void SetSpecialEffect(Board* anchor);
+    JellyMon* FindEater() const;
+    void SetJellyMonCheck();
+
+    bool MatchBrust = false;  // a shape was marked since the last link of the combo
+    int MatchCount = 0;       // times that the board has settled in this stage
+
+    // The cells that match the anchor, itself left out, and the whole of the shape that was accepted.
+    std::vector<Board*> list_x, list_y, list_2x2, m_group;
+    std::vector<Board*> m_anchors;
+};
+
+}  // namespace marzipan
