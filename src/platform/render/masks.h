@@ -13,6 +13,7 @@ public:
     float z = 0;                ///< Of the rectangle, in the object's space.
 
     void Draw(Canvas&) override {}
+    const QuadMask* AsQuadMask() const final { return this; }
 };
 
 /// An invisible picture that limits the sprite renderers whose `mask` it is. Without a sprite they show nothing.

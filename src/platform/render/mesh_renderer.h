@@ -18,7 +18,9 @@ public:
     Mesh mesh;
     const Sprite* sprite = &WhiteSprite();
 
-    void Draw(Canvas& canvas) override;
+    void Draw(Canvas& canvas) override {
+        if (sprite) canvas.DrawTriangles(*sprite, mesh.vertices, mesh.triangles, color);
+    }
 };
 
 }  // namespace marzipan

@@ -19,6 +19,7 @@ public:
 
     void Clear() { m_path.Clear(); }
 
+    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override { Clear(); }
     void Draw(Canvas& canvas) override;

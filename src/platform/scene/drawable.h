@@ -7,6 +7,7 @@
 namespace marzipan {
 
 class Canvas;
+class QuadMask;
 
 /// A component that shows something. Within a layer the order is: the group's depth, `depth`, z from far to near,
 /// and last the order of the tree.
@@ -19,6 +20,7 @@ public:
     virtual void Draw(Canvas& canvas) = 0;
 
     Drawable* AsDrawable() final { return this; }
+    virtual const QuadMask* AsQuadMask() const { return nullptr; }
 };
 
 /// Orders, fades and clips what its object and all below it draw and take touches with.

@@ -1,0 +1,84 @@
+#include "platform/render/scene_painter.h"
+
+#include <algorithm>
+
+#include <glm/common.hpp>
+
+#include "platform/render/masks.h"
+#include "platform/scene/scene.h"
+
+namespace marzipan {
+namespace {
+
+Affine ViewOf(const Camera& camera) {
+    const float scale = camera.PixelsPerUnit();
+    return {{scale, 0}, {0, scale}, 1, {camera.WorldToScreen({0, 0, 0}), 0}};
+}
+
+}  // namespace
+
+void ScenePainter::Paint(Scene& scene, DrawList& list) {
+    m_worldToScreen = {ViewOf(scene.GetCamera(Layer::World)), ViewOf(scene.GetCamera(Layer::Interface))};
+    m_entries.clear();
+    m_order.clear();
+    m_holes.clear();
+    for (const SceneObject* root : scene.Roots()) {
+        if (root && root->ActiveInHierarchy()) Collect(*root, {.clip = {{0, 0}, Screen::Size()}});
+    }
+    std::sort(m_order.begin(), m_order.end(), [](const Order& a, const Order& b) { return a < b; });
+
+    list.Clear();
+    Canvas canvas(list);
+    for (const Order& order : m_order) {
+        const auto& [drawable, from] = m_entries[order.index];
+        const Affine& view = WorldToScreen(order.layer);
+        canvas.Place({view * from.toWorld, view, from.alpha, from.clip, HolesBefore(order)});
+        drawable->Draw(canvas);
+    }
+}
+
+void ScenePainter::Collect(const SceneObject& object, Inherited from) {
+    from.toWorld = from.toWorld * object.LocalTransform();
+    if (const DrawGroup* group = object.Group()) {
+        from.groupDepth = group->depth;
+        from.alpha *= group->alpha;
+        if (from.alpha <= 0) return;
+        if (group->clip) {
+            const Rect clip = BoundsOf(*group->clip, WorldToScreen(object.GetLayer()) * from.toWorld);
+            from.clip = {glm::max(from.clip.min, clip.min), glm::min(from.clip.max, clip.max)};
+        }
+    }
+    for (const auto& component : object.Components()) {
+        Drawable* drawable = component->IsLive() ? component->AsDrawable() : nullptr;
+        if (drawable) Collect(*drawable, object.GetLayer(), from);
+    }
+    for (const auto& child : object.Children()) {
+        if (child->ActiveInHierarchy()) Collect(*child, from);
+    }
+}
+
+void ScenePainter::Collect(Drawable& drawable, Layer layer, const Inherited& from) {
+    Order order{layer, from.groupDepth, drawable.depth, -from.toWorld.origin.z, m_entries.size()};
+    if (const QuadMask* mask = drawable.AsQuadMask()) {
+        order.nearness -= from.toWorld.zScale * mask->z;
+        // Whole pixels, or a hair's breadth of what is hidden could show between two masks.
+        const Rect pixels = BoundsOf(mask->rect, WorldToScreen(layer) * from.toWorld);
+        constexpr float kJustUnderHalf = 0.49f;
+        m_holes.push_back({order, {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}});
+    } else {
+        m_order.push_back(order);
+        m_entries.push_back({&drawable, from});
+    }
+}
+
+std::span<const Rect> ScenePainter::HolesBefore(const Order& order) {
+    m_cutting.clear();
+    for (const auto& [mask, pixels] : m_holes) {
+        if (mask.layer == order.layer && mask.groupDepth == order.groupDepth && mask.depth <= order.depth &&
+            mask.nearness > order.nearness)
+            m_cutting.push_back(pixels);
+    }
+    return m_cutting;
+}
+
+}  // namespace marzipan
