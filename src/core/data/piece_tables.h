@@ -16,6 +16,7 @@ struct MysteryData {
     std::array<int, kRows> total{};
     std::array<int, kRows> totalonlyItem{};  // over the outcomes that are `IsOnlyItem`
 
+    /// Throws JsonError for weights that cannot be drawn from.
     void InitTotal();
     /// Whether the outcome is a piece and nothing else, with no layer.
     static bool IsOnlyItem(MysteryItemType outcome);
@@ -31,6 +32,7 @@ struct S_TreeData {
     std::array<std::array<int, kColumns>, kRows> List_Prob{};
     std::array<int, kRows> total{};
 
+    /// Throws JsonError for weights that cannot be drawn from.
     void InitTotal();
 
     MZ_JSON_FIELDS(List_Prob)

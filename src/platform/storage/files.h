@@ -15,7 +15,14 @@ inline std::string_view SkipByteOrderMark(std::string_view text) {
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path);
 
+enum class Durability {
+    Precious,     // on the disk before the call returns
+    Replaceable,  // can be made again, so not worth the wait
+};
+
 /// Replaces the file, all or nothing, and makes its folder if need be. Returns whether it did.
-[[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes, Durability durability = Durability::Precious);
+
+[[nodiscard]] bool AppendToFile(const std::string& path, std::string_view bytes);
 
 }  // namespace marzipan

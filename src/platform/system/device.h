@@ -6,6 +6,9 @@
 /// What the game asks of the operating system around it.
 namespace marzipan::Device {
 
+/// An environment variable; empty when it is not set.
+std::string Environment(const char* name);
+
 /// The user's language in lower case: "en", "fr", and so on. Chinese is "zh_cn", "zh_tw" or, if unspecified, "zh".
 std::string SystemLanguage();
 
