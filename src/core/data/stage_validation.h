@@ -11,7 +11,7 @@ namespace marzipan {
 
 /// One reason why a stage cannot be played.
 struct StageFault {
-    std::string field;        // empty when the text is no stage at all
+    std::string field;        // empty when the problem is the parser's own message
     std::optional<int> cell;  // its index
     std::string problem;
 

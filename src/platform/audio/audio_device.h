@@ -9,6 +9,7 @@ namespace marzipan::AudioDevice {
 /// Returns whether there is sound.
 bool Open();
 void Close();
+bool IsOpen();
 
 /// Silences and holds every source while the application is in the background.
 void SetPaused(bool paused);
