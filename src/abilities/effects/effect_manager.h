@@ -10,7 +10,6 @@ namespace marzipan {
 class GhostEffect;
 class Item;
 class ItemEffect;
-class MatchManager;
 class RainbowConvertEffect;
 class SpriteRenderer;
 class Template;
@@ -103,11 +102,7 @@ public:
     void Start() override;
 
 private:
-    template <class T>
-    T* Take(const Template* effect);
     void Play(const Template* effect, Vector3 pos, int index = 0);
-
-    MatchManager* matchMgr = nullptr;
 };
 
 }  // namespace marzipan

@@ -31,7 +31,6 @@ public:
 
 private:
     void StopAt(Vector3 pos, float z);
-    void Stop();
     void Play();
     void OneMatSystem(int tex_index);
     void Recolor(const std::vector<Color>& colors);
