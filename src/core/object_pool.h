@@ -34,7 +34,9 @@ public:
 private:
     using Pool = std::vector<Weak<SceneObject>>;
 
+    SceneObject& FreeInstance(const Template& source, Pool& pool);
     SceneObject& AddInstance(const Template& source, Pool& pool);
+    void Park(SceneObject& instance);
     SceneObject& Parking();
 
     std::unordered_map<const Template*, Pool> m_pools;

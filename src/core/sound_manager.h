@@ -45,7 +45,7 @@ public:
 private:
     struct Channel {
         AudioSource* source = nullptr;
-        /// Counts the clips started here.
+        /// Counts the clips started here, so the turn of a playback is never 0.
         std::uint32_t turn = 0;
     };
 
@@ -68,7 +68,7 @@ private:
     /// Null when the playback is over.
     AudioSource* SourceOf(Playback playback) const;
     void Stop(Playback playback);
-    Tween Fade(Playback playback, float to, float seconds);
+    void FadeOut(Playback playback, float seconds);
     void StartTrack(Sound& track, bool loop, float volume);
 
     std::map<std::string, Sound, std::less<>> m_soundData;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,8 @@ MZ_NAMED_ENUM(WindowIds,
     language_window, mission_window, notice_window, one_button_window, option_window, pause_window, rate_window,
     shop_window, two_button_window, reserves_coin_window, end);
 // clang-format on
+
+std::string WindowTemplatePath(WindowIds id);
 
 /// Opens, stacks and closes the windows, keeps a dimmer under the top one, and routes the back key and the return
 /// from the background.
