@@ -94,6 +94,7 @@ Renderer::Stats Renderer::Draw(Scene& scene) {
     Pipeline& pipeline = *m_pipeline;
     Stats stats;
     stats.cpuMilliseconds = MillisecondsOf([&] { pipeline.painter.Paint(scene, pipeline.list); });
+    pipeline.textures.BeginFrame(pipeline.list);
     const std::span<const DrawList::Shape> shapes = pipeline.UncoveredShapes();
     stats.cpuMilliseconds += MillisecondsOf([&] { pipeline.batcher.Build(shapes, pipeline.list.vertices); });
     stats.shapes = static_cast<int>(shapes.size());
@@ -108,7 +109,6 @@ Renderer::Stats Renderer::Draw(Scene& scene) {
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         ++stats.drawCalls;
     }
-    pipeline.textures.EndFrame();
     return stats;
 }
 

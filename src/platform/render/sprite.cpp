@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include <glm/common.hpp>
+
 #include "platform/render/texture.h"
 #include "platform/storage/resources.h"
 #include "platform/system/log.h"
@@ -48,6 +50,7 @@ private:
 
         Texture& page = m_pages[pageFile];
         page.resource = std::string(kArtFolder) + pageFile;
+        page.size = glm::max(page.size, corner + extent);
         sprite.page = &page;
         sprite.texels = {corner, corner + extent};
         m_sprites[sprite.name] = sprite;

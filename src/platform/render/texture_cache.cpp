@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <png.h>
@@ -14,7 +15,8 @@
 namespace marzipan {
 namespace {
 
-constexpr int kFramesToKeepUnusedPicture = 30;
+/// 64 MB: the pages of the fullest screen fit, so nothing is read twice until the screen changes.
+constexpr float kTexelBudget = 4096 * 4096;
 constexpr int kRowsPerStrip = 32;
 constexpr std::uint32_t kWhiteTexel = 0xffffffff;
 constexpr std::uint32_t kClearTexel = 0;
@@ -96,6 +98,7 @@ TextureCache::~TextureCache() {
 }
 
 const TextureCache::Resident& TextureCache::Use(const Texture& texture) {
+    if (!m_residents.contains(&texture)) MakeRoom(texture.size.x * texture.size.y);
     Resident& resident = m_residents[&texture];
     if (resident.name == 0) Create(texture, resident);
     if (resident.revision != texture.revision) {
@@ -109,15 +112,25 @@ const TextureCache::Resident& TextureCache::Use(const Texture& texture) {
     return resident;
 }
 
-void TextureCache::EndFrame() {
+void TextureCache::BeginFrame(const DrawList& list) {
     ++m_frame;
-    // Atlas pages stay: reading one again in the middle of play would be a visible stutter.
-    std::erase_if(m_residents, [&](const auto& entry) {
-        const auto& [texture, resident] = entry;
-        const bool stale = resident.opaque && m_frame - resident.lastFrame > kFramesToKeepUnusedPicture;
-        if (stale) glDeleteTextures(1, &resident.name);
-        return stale;
-    });
+    const Texture* last = nullptr;
+    for (const DrawList::Shape& shape : list.shapes) {
+        if (std::exchange(last, shape.material.texture) == shape.material.texture) continue;
+        if (const auto found = m_residents.find(last); found != m_residents.end()) found->second.lastFrame = m_frame;
+    }
+}
+
+void TextureCache::MakeRoom(float texels) {
+    for (const auto& [texture, resident] : m_residents) texels += texture->size.x * texture->size.y;
+    while (texels > kTexelBudget && !m_residents.empty()) {
+        const auto oldest =
+            std::ranges::min_element(m_residents, {}, [](auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == m_frame) break;
+        texels -= oldest->first->size.x * oldest->first->size.y;
+        glDeleteTextures(1, &oldest->second.name);
+        m_residents.erase(oldest);
+    }
 }
 
 }  // namespace marzipan

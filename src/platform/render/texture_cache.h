@@ -2,12 +2,12 @@
 
 #include <unordered_map>
 
+#include "platform/render/draw_list.h"
 #include "platform/render/texture.h"
-#include "platform/scene/math.h"
 
 namespace marzipan {
 
-/// Keeps the textures that are in use on the graphics device.
+/// Keeps textures on the graphics device. Beyond a budget, those that have gone undrawn longest make way for new ones.
 class TextureCache {
 public:
     struct Resident {
@@ -25,10 +25,12 @@ public:
 
     /// Loads it if need be, which changes what is bound. A file that cannot be read is logged and shows nothing.
     const Resident& Use(const Texture& texture);
-    /// Lets go of the backgrounds that have not been drawn for a while.
-    void EndFrame();
+    /// Tells which textures must not make way for others.
+    void BeginFrame(const DrawList& list);
 
 private:
+    void MakeRoom(float texels);
+
     std::unordered_map<const Texture*, Resident> m_residents;
     int m_frame = 0;
 };

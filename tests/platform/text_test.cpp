@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "platform/text/markup.h"
+#include "platform/text/shaper.h"
+#include "platform/text/text_block.h"
+
+namespace marzipan {
+namespace {
+
+TextBlock Block(std::string_view text, const TextStyle& style = {}) {
+    TextBlock block;
+    block.style = style;
+    block.SetText(text);
+    return block;
+}
+
+TEST(MarkupTest, TagsGoAndAnythingElseStays) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {{"[A0A0A0]7[-]/15", U"7/15"},
+                                                                      {"x[s]1[/s]", U"x1"},
+                                                                      {"[-][/url]a", U"a"},
+                                                                      {"[b] [12345g] []", U"[b] [12345g] []"},
+                                                                      {"[[s]a[", U"[a["},
+                                                                      {"[url=x", U"[url=x"},
+                                                                      {"a\xff\xe3\x81z", U"a\ufffd\ufffdz"}};
+    for (const auto& [text, shown] : cases) EXPECT_EQ(ParseMarkup(text).characters, shown) << text;
+}
+
+TEST(MarkupTest, ColoursNestAndEndWithTheirLink) {
+    const MarkedText text = ParseMarkup("a[ff0000]b[00ff00]c[-]d[url=x][0000ff]e[ffffff][/url]f[-]g");
+    const std::optional<Color> none, red = Color::Rgb(0xff0000), green = Color::Rgb(0x00ff00),
+                                     blue = Color::Rgb(0x0000ff);
+    std::vector<std::optional<Color>> colors;
+    for (const MarkedText::Marks& marks : text.marks) colors.push_back(marks.color);
+    EXPECT_EQ(colors, (std::vector{none, red, green, red, blue, red, none}));
+}
+
+TEST(TextTest, FindsTheLinkUnderAPoint) {
+    const TextBlock block = Block("[url=https://a.example/?q=1]one two[/url]\nplain\n[url=b]three[/url]");
+    EXPECT_EQ(block.LinkAt({0, 37}), "https://a.example/?q=1");
+    EXPECT_EQ(block.LinkAt({0, 0}), "");
+    EXPECT_EQ(block.LinkAt({0, -37}), "b");
+    EXPECT_EQ(block.LinkAt({200, -37}), "");
+}
+
+TEST(TextTest, EveryScriptWrapsAndShrinksIntoItsBox) {
+    for (const char* text : {"Swap two neighbouring sweets to make a line", "เก็บลูกกวาดให้ครบเพื่อผ่านด่านนี้ได้เลยนะ",
+                             "同じ色のキャンディを3つ並べると消えます。", "بدّل قطعتين متجاورتين لتكوين صف من ثلاث قطع",
+                             "सभी कैंडी इकट्ठा करें और अगला स्तर पूरा करें", "같은 색 사탕을 세 개 나란히 맞춰 보세요"}) {
+        EXPECT_TRUE(CanDrawText(text)) << text;
+        const TextLayout layout = Block(text, {.size = 40, .box = {220, 70}}).Layout();
+        EXPECT_TRUE(Covers(Rect::Around({0, 0}, {221, 70}), layout.bounds)) << text;
+        EXPECT_GE(layout.lineCount, 2) << text;
+        EXPECT_GT(layout.size, 17) << text;
+    }
+    EXPECT_FALSE(CanDrawText("\U0010fffd"));
+}
+
+TEST(TextTest, ALongWordShrinksWholeOrElseIsCut) {
+    EXPECT_EQ(Block("Geschwindigkeit", {.box = {100, 0}}).Layout().lineCount, 1);
+    const TextLayout cut = Block("Geschwindigkeit", {.box = {100, 0}, .shrink = false}).Layout();
+    EXPECT_GT(cut.lineCount, 1);
+    EXPECT_LE(cut.bounds.Size().x, 101);
+    EXPECT_EQ(Block("a\n\nb\n", {.box = {0.01f, 0.01f}}).Layout().lineCount, 4);
+}
+
+TEST(TextTest, ArabicIsJoinedAndRunsRightToLeftAroundItsNumbers) {
+    std::vector<int> order;
+    const std::vector<ShapedGlyph> glyphs = ShapeLine(U"سسس 12", Font::Rounded, true);
+    for (const ShapedGlyph& glyph : glyphs) order.push_back(glyph.character);
+    EXPECT_THAT(order, testing::ElementsAre(4, 5, 3, 2, 1, 0));
+    EXPECT_NE(glyphs[3].image, glyphs[4].image);
+
+    EXPECT_FALSE(RunsRightToLeft(U"Marzipan سس"));
+    SetRightToLeft(true);
+    EXPECT_TRUE(RunsRightToLeft(U"Marzipan سس"));
+    EXPECT_FALSE(RunsRightToLeft(U"+15"));
+    SetRightToLeft(false);
+}
+
+TEST(TextTest, IsShapedAgainOnlyWhenItsShapeCanChange) {
+    TextBlock block = Block("直");
+    const GlyphImage* japanese = block.Layout().glyphs.at(0).image;
+    block.SetText("直");
+    block.style.color = kBlack;
+    EXPECT_FALSE(block.IsStale());
+
+    SetTextLanguage("zh_cn");
+    EXPECT_NE(block.Layout().glyphs.at(0).image, japanese);
+    SetTextLanguage("en");
+    block.Layout();
+    block.style.size = 10;
+    EXPECT_EQ(block.Layout().size, 10);
+}
+
+}  // namespace
+}  // namespace marzipan
