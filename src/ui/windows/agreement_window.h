@@ -9,6 +9,7 @@ class AgreementWindow : public BackBaseWindow {
 public:
     /// `onComplete` runs when the player has accepted.
     void SetUI(Action onComplete);
+    void OnClickOk();
 
     void OnInit() override;
     void BackButtonClick() override;

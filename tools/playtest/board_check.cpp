@@ -1,0 +1,88 @@
+#include "playtest/board_check.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "board/items/collectable_items.h"
+#include "board/items/creature_items.h"
+#include "board/items/normal_item.h"
+#include "board/items/time_bomb_item.h"
+#include "board/panels/defence_panels.h"
+#include "board/panels/inert_panels.h"
+#include "engine/match_manager.h"
+#include "platform/scene/input.h"
+
+namespace marzipan {
+namespace {
+
+constexpr float kCenterTolerance = 0.01f;
+/// A hinted piece leans towards its neighbour.
+constexpr float kHintReach = 0.15f;
+
+const char* CellFault(const MatchManager& match, const Board& cell) {
+    if (cell.IsItemBrusting) return "is still bursting";
+    if (cell.IsPanelBrusting || cell.PanelBrustingCount != 0) return "is still being hit";
+    if (cell.IsDropAnim) return "is still falling";
+    const Item* piece = cell.m_item;
+    if (!piece) return nullptr;
+    if (!piece->Object().ActiveInHierarchy() || !piece->IsVisible()) return "holds an invisible piece";
+    if (piece->m_Board != &cell) return "holds a piece that belongs to another cell";
+    const float offset = Length(Vector2(piece->Object().Position() - cell.GetBoardPos()));
+    const float tolerance = match.HintContainsItem(piece) ? kHintReach : kCenterTolerance;
+    return offset > tolerance ? "has its piece off its centre" : nullptr;
+}
+
+std::string LoosePieceFault(const MatchManager& match) {
+    // Every piece in use takes touches, and that list is far shorter than the tree.
+    for (const Collider* collider : Input::Current().Colliders()) {
+        const Item* piece = collider->Object().GetLayer() == Layer::World ? collider->Object().Get<Item>() : nullptr;
+        if (piece && std::ranges::find(match.m_ListBoard, piece, &Board::m_item) == match.m_ListBoard.end()) {
+            return fmt::format("a loose {} piece is left over", NameOf(piece->m_ItemType));
+        }
+    }
+    return {};
+}
+
+struct LiveCount {
+    const char* name;
+    int counted;
+    bool (*isIn)(const Board&);
+};
+
+template <class Kind>
+LiveCount Pieces(const char* name) {
+    return {name, Kind::m_Count, [](const Board& cell) { return dynamic_cast<Kind*>(cell.m_item) != nullptr; }};
+}
+
+template <class Kind>
+LiveCount Layers(const char* name) {
+    return {name, Kind::m_Count, [](const Board& cell) { return cell.GetPanel<Kind>() != nullptr; }};
+}
+
+std::string LiveCountFault(const MatchManager& match) {
+    for (const LiveCount& live :
+         {Pieces<MysteryItem>("mysteries"), Pieces<SpiralItem>("spirals"), Pieces<DonutItem>("donuts"),
+          Pieces<KeyItem>("keys"), Pieces<FoodItem>("foods"), Pieces<TimeBombItem>("time bombs"),
+          Pieces<ChameleonItem>("chameleons"), Pieces<JellyBearItem>("bears"), Layers<IceCreamPanel>("ice creams"),
+          Layers<IceCreamCreatorPanel>("ice-cream sources")}) {
+        const auto present = std::ranges::count_if(match.m_ListBoard, [&](Board* cell) { return live.isIn(*cell); });
+        if (present != live.counted) {
+            return fmt::format("{} {} are counted, but {} are on the board", live.counted, live.name, present);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string FindBoardFault() {
+    const MatchManager& match = *MatchManager::Instance;
+    for (const Board* cell : match.m_ListBoard) {
+        if (const char* fault = CellFault(match, *cell)) return fmt::format("cell {} {} {}", cell->X, cell->Y, fault);
+    }
+    const std::string loose = LoosePieceFault(match);
+    return loose.empty() ? LiveCountFault(match) : loose;
+}
+
+}  // namespace marzipan
