@@ -161,6 +161,7 @@ public:
 
     /// There is a piece, and it has that flag.
     bool IsItemExist() const { return m_item != nullptr; }
+    bool Holds(ItemType type) const;
     bool IsItemMatch() const;
     bool IsItemSwitch() const;
     bool IsItemDrop() const;

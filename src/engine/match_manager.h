@@ -7,6 +7,7 @@
 
 #include "board/board.h"
 #include "board/items/item.h"
+#include "board/items/piece_ref.h"
 #include "board/match_define.h"
 #include "core/data/stage.h"
 #include "engine/match_state.h"
@@ -19,7 +20,6 @@ namespace marzipan {
 class Border;
 class ConveyerBeltPanel;
 class ParticleSystem;
-class RewardBox;
 class SpriteRenderer;
 class Template;
 
@@ -43,9 +43,8 @@ public:
     Border* m_border = nullptr;
     const Template* m_boardPrefab = nullptr;
     SpriteRenderer* m_Background = nullptr;
-    std::vector<std::string> m_backSprite;  // one picture for every ten stages, cycling
+    SpriteList m_backSprite;  // one picture for every ten stages, cycling
     ParticleSystem* m_BackgroundParticle = nullptr;
-    RewardBox* m_RewardBox = nullptr;
     int m_DataSet = 0;  // any other set has no tutorials
     bool ShowScoreText = true;
 
@@ -142,7 +141,7 @@ public:
     }
     /// Shows the board and centres its used cells between the display's bars.
     void BoardPosionSetting();
-    void ItemSetting(const Stage& stage);
+    void ItemSetting() { StartRoutine(RegenMatches()); }
     /// Fall starts for a board on which everything falls straight down.
     void DropStartSetting();
     ConveyerBeltPanel* GetNextCoveyerBelt(const ConveyerBeltPanel* panel) const;
@@ -202,12 +201,7 @@ public:
     void AdReward_Item(int item);
 
 private:
-    /// A piece that pulses. The life tells it from the next use of the pooled object.
-    struct ShownItem {
-        Item* item;
-        Life life;
-    };
-    using ShownItems = std::vector<ShownItem>;
+    using ShownItems = std::vector<PieceRef>;
 
     /// How many pieces a hinted move must line up with, in the row and in the column.
     struct HintShape {
@@ -240,17 +234,16 @@ private:
     bool TryCrazyLevelColor(ColorType color) const;
 
     void BoardCreate();
-    void BoardSetting(Stage& stage);
+    void BoardSetting(const Stage& stage);
     void PanelSetting(const Stage& stage);
     static void ConveyerBeltAddSetting();
-    Routine RegenMatches(const Stage* stage);
+    Routine RegenMatches();
     void GenerateNewItems(const Stage& stage);
     bool MatchsCheckAndChange(const Stage& stage);
     void FallSetting();
     void GetBoardDropStartSetting();
     void GetGravitySetting();
 
-    Routine Co_Switching(Item* A, Item* B);
     Routine Co_Combine(Item* A, Item* B, Item* host);
     Routine Co_Exchange(Item* A, Item* B);
     void CountMove(Item* A, Item* B);
@@ -273,7 +266,9 @@ private:
     void GetHintBoardCombin(Board* bd, SQR_DIR& sqr_dir);
 
     Routine Co_BonusTime();
-    Routine Co_SpendMoves(int remain);
+    Routine Co_SpendMoves();
+    Board* NextBonusCell() const;
+    bool IsAtClear() const { return m_StepType == StepType::Clear; }
     Routine CreateBonusItem(Board* board);
     Routine Co_AllBrustSpecialPiece();
     void EnableMatchPause();
@@ -290,7 +285,7 @@ private:
     bool IsPlaytimeChk = false;
     double GameStartTime = 0;  // seconds since the application started
     bool IsShowComboText = false;
-    int CreateCnt = 0;  // bonus pieces in the making
+    Boards m_bonusCells;  // their pieces are about to become bonus pieces
     RoutineId m_skipOffer = RoutineId::None;
 
     ShownItems List_FocusItem;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/items/piece_ref.h"
 #include "core/data/stage.h"
 #include "engine/match_state.h"
 #include "platform/scene/component.h"
@@ -11,7 +12,6 @@
 namespace marzipan {
 
 class Board;
-class Item;
 
 /// Keeps the goals and the moves of the stage, and decides when food may appear.
 ///
@@ -28,7 +28,7 @@ public:
     std::vector<MissionInfo> List_MsInfo_PC;  // as the rules count them
     std::vector<MissionInfo> List_MsInfo_UI;  // as the display shows them
     bool IsTimeBombOver = false;
-    Item* TimeBombOver = nullptr;  // the bomb that reached zero
+    PieceRef TimeBombOver;  // the bomb that reached zero
     FailType m_FailType = FailType::None;
     int Jam_RemainCnt = 0;  // cells that jam could cover when the stage began
     MoveAddType m_MoveAddtype = MoveAddType::None;
@@ -75,6 +75,7 @@ public:
 private:
     void AddSteleGoal();
     void RecountBoardGoals();
+    std::optional<int> CountOnBoard(const MissionInfo& goal) const;
     void FoodSetting();
     int CheckPanelCnt(PanelType type) const;
     int CheckPanelCnt_NotDef(PanelType type) const;

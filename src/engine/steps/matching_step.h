@@ -27,6 +27,7 @@ private:
     void Settle();
 
     bool SpecailItemCondition(Board& anchor, const Shape& shape);
+    void Accept(Board& anchor, const Shape& shape);
     void MarkGroup();
     Board* Receiver(Board& anchor) const;
 

@@ -1,0 +1,141 @@
+#include "engine/steps/matching_step.h"
+
+#include <algorithm>
+
+#include "core/sound_manager.h"
+#include "engine/match_manager.h"
+#include "engine/mission_manager.h"
+#include "ui/ui_three_match.h"
+
+namespace marzipan {
+
+/// A shape, by the number of cells that it needs besides its anchor, and what it earns.
+struct MatchingStep::Shape {
+    int row = 0, column = 0, square = 0;
+    bool corner = false;  // the anchor ends both its row and its column
+    ItemType special = ItemType::None;
+    const char* sound = nullptr;
+    bool eitherLine = false;  // the row or the column will do
+};
+
+namespace {
+
+using Boards = MatchManager::Boards;
+
+bool IsBusy(const Board* cell) {
+    return cell->IsItemBrusting || cell->IsDropAnim || cell->PanelBrustingCount > 0;
+}
+
+// A run lists the cells on one side of its anchor and then those on the other.
+bool LiesOnOneSide(const Boards& run, const Board& anchor) {
+    return (run.front()->Index() < anchor.Index()) == (run.back()->Index() < anchor.Index());
+}
+
+}  // namespace
+
+void MatchingStep::Step_Init() {
+    MatchBrust = false;
+    MatchCount = 0;
+}
+
+void MatchingStep::Step_Process() {
+    if (MatchMgr->SpecialEffect) return;
+
+    CheckFood();
+    Drop();
+    if (!MatchMgr->MatchPause) CheckMatchCondition(MatchMgr->m_ListBoard, true);
+    CheckRing();
+    const bool settled = std::ranges::none_of(MatchMgr->m_ListBoard, IsBusy);
+
+    if (std::exchange(MatchBrust, false)) {
+        MatchMgr->ComboPlus(true);
+        MissionMgr->SequenceInit();
+    }
+    if (settled) Settle();
+}
+
+void MatchingStep::Drop() {
+    for (Board* start : MatchMgr->m_ListDropStart) start->GravityDropItemRow();
+}
+
+void MatchingStep::Settle() {
+    MatchMgr->ComboText();
+    MatchMgr->SetStep(MatchMgr->MatchPause ? StepType::Clear : StepType::TimeBomb);
+    for (Board* cell : MatchMgr->m_ListBoard) {
+        if (cell->m_item) cell->m_item->m_WarpPassCount = 0;
+    }
+    // The first time is the start of the stage, so this is after the first move.
+    if (++MatchCount == 2) UI_ThreeMatch::Instance->SetAdBtn(true);
+}
+
+void MatchingStep::CheckMatchCondition(const Boards& cells, bool bBurst) {
+    static constexpr Shape kShapes[] = {
+        {.row = 4, .column = 4, .special = ItemType::Rainbow, .sound = "5m", .eitherLine = true},
+        {.row = 2, .column = 2, .corner = true, .special = ItemType::Bomb, .sound = "tm"},
+        {.row = 2, .column = 2, .special = ItemType::Line_C, .sound = "tm"},
+        {.column = 3, .special = ItemType::Line_X, .sound = "4m"},
+        {.row = 3, .special = ItemType::Line_Y, .sound = "4m"},
+        {.square = 3, .special = ItemType::Butterfly, .sound = "4m"},
+        {.row = 2, .column = 2, .eitherLine = true},
+    };
+
+    // Most cells that ask have just been landed on and match nothing; they need not be tried for every shape.
+    m_anchors.clear();
+    for (Board* cell : cells) {
+        if (!cell->IsMatchingCheck || cell->IsDropAnim || cell->IsItemBrusting || !cell->IsNowItemMatch()) continue;
+        if (!cell->FindMatchesAround().empty()) m_anchors.push_back(cell);
+    }
+    for (const Shape& shape : kShapes) {
+        for (Board* anchor : m_anchors) {
+            if (anchor->IsMatchingCheck && SpecailItemCondition(*anchor, shape)) Accept(*anchor, shape);
+        }
+    }
+
+    for (Board* cell : cells) cell->IsMatchingCheck = false;
+    if (bBurst) MatchMgr->MatchBrust(cells);
+}
+
+bool MatchingStep::SpecailItemCondition(Board& anchor, const Shape& shape) {
+    const bool row = std::ssize(anchor.FindMatchesHorizontal(list_x)) >= shape.row;
+    const bool column = std::ssize(anchor.FindMatchesVertical(list_y)) >= shape.column;
+    const bool square = std::ssize(anchor.FindMatches2X2(list_2x2)) >= shape.square;
+    if (shape.eitherLine) return row || column;
+    if (!row || !column || !square) return false;
+    return !shape.corner || (LiesOnOneSide(list_x, anchor) && LiesOnOneSide(list_y, anchor));
+}
+
+void MatchingStep::Accept(Board& anchor, const Shape& shape) {
+    m_group = list_x;
+    if (shape.square > 0) m_group.insert(m_group.end(), list_2x2.begin(), list_2x2.end());
+    m_group.push_back(&anchor);
+    m_group.insert(m_group.end(), list_y.begin(), list_y.end());
+
+    if (shape.special == ItemType::None) {
+        anchor.m_NextItemType = ItemType::None;
+        SetSpecialEffect(nullptr);
+    } else {
+        SoundManager::Instance->PlayEffect(shape.sound);
+        SetSpecialEffect(&anchor);
+        if (Board* receiver = Receiver(anchor)) receiver->m_NextItemType = shape.special;
+    }
+    MarkGroup();
+}
+
+// The cell in which the special piece will appear. Its own piece must really burst, which a caged one does not.
+Board* MatchingStep::Receiver(Board& anchor) const {
+    if (anchor.IsNowItemBrust() && !anchor.IsItemHaveNextItem()) return &anchor;
+    const auto first = std::ranges::find_if(m_group, &Board::IsNowItemBrust);
+    return first == m_group.end() ? nullptr : *first;
+}
+
+void MatchingStep::MarkGroup() {
+    const bool jam = std::ranges::any_of(m_group, &Board::IsJamBoard);
+    for (Board* cell : m_group) {
+        cell->IsMatchingCheck = false;
+        cell->IsMatchBrust = true;
+        if (jam) cell->JamPanelCreate();
+    }
+    MatchBrust = true;
+}
+
+}  // namespace marzipan
