@@ -1,9 +1,9 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "board/items/piece_ref.h"
+#include "core/singleton.h"
 #include "platform/system/random.h"
 
 namespace marzipan {
@@ -16,15 +16,14 @@ class CakePanel;
 /// `Ability_X` starts the routine that `Co_Ability_X` returns. Abilities run on this object, so they outlive the piece
 /// that started them, and several may run at once. Each calls its `complete` exactly once and releases the cells it
 /// reserved, whatever has become of the pieces meanwhile.
-class AbilityManager : public Component {
+class AbilityManager : public Component, public SceneInstance<AbilityManager> {
 public:
     /// Seconds from cell to cell along a row or column, along a diagonal, and from ring to ring.
     static constexpr float SerialBrustDelay = 0.06f;
     static constexpr float kDiagonalBrustDelay = 0.08485281f;
     static constexpr float RoundBrustDelay = 0.1f;
 
-    static inline AbilityManager* Instance = nullptr;
-    ~AbilityManager() override;
+    AbilityManager() : SceneInstance(this) {}
 
     MatchManager* m_MatchMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
@@ -32,7 +31,6 @@ public:
     /// Ends every ability without its completion, and lets go of all that they held. For the start of a stage.
     void Reset();
 
-    void Awake() override { Instance = this; }
     void Start() override;
 
     // Single pieces.
@@ -120,9 +118,6 @@ public:
     }
 
 private:
-    struct SwappedPair;
-    struct BandShot;
-
     struct Flight {
         PieceRef butterfly;
         Board* targetBoard = nullptr;
@@ -134,6 +129,8 @@ private:
     void FreezeBoard();
     void ThawBoard();
     void ResumeMatching();
+    /// Bursts those cells, and with `jam` spreads jam over them.
+    static void BurstCells(const std::vector<Board*>& cells, bool jam);
 
     void ShootFrom(Board* source, std::initializer_list<SQR_DIR> dirs, float delay);
     Routine BigShot_Dir(Board* board, SQR_DIR dir, float delay, bool jam, bool noWaitOne);
@@ -163,10 +160,13 @@ private:
 
     void Fly(ButterFlyItem& butterfly, const Flight& flight);
     void Arrive(const Flight& flight);
+    void EndFlight(const Flight& flight);
+    void AddGoalTargets(bool isJam, std::vector<Board*>& list);
 
     Routine Co_Ability_CakePanel(Board* board, Action complete);
     Routine Co_Ability_JellyMon(Board* board, int range, Action complete);
     Routine Co_Ability_Ghost(Board* board, Action complete, bool iscombine);
+    Routine Haunt(PieceRef ghost, Board* board);
 
     int m_freezes = 0;
     int m_cakeBlasts = 0;

@@ -23,7 +23,6 @@ public:
     void Brust(Action Complete) override;
     void MissionApply() override;
     void SetSprite(int index) override;
-    void ResetSprite() override;
 
     void Awake() override;
     void OnEnable() override;
@@ -73,7 +72,6 @@ public:
     void Copy(int eatcnt);
     void Brust(Action Complete) override { Complete(); }
     void SetSprite(int index) override;
-    void ResetSprite() override;
 
     void Awake() override;
     void Update() override;

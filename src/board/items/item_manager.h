@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data/piece_tables.h"
+#include "core/singleton.h"
 #include "platform/scene/template.h"
 
 namespace marzipan {
@@ -18,13 +19,12 @@ struct ItemObj {
 };
 
 /// The factory of pieces, with their tints and fall tuning, and the governor that rations what may spawn.
-class ItemManager : public Component {
+class ItemManager : public Component, public SceneInstance<ItemManager> {
 public:
     /// How much a landing piece squashes.
     enum class ItemHardness { HARD, NORMAL, SOFT };
 
-    static inline ItemManager* Instance = nullptr;
-    ~ItemManager() override;
+    ItemManager() : SceneInstance(this) {}
 
     MatchManager* MatchMgr = nullptr;
     std::vector<ItemObj> List_Item;
@@ -94,10 +94,11 @@ public:
     void Chameleon_ItemCreateApply();
     void Key_ItemCreateApply();
 
-    void Awake() override { Instance = this; }
     void Start() override;
+    void OnDestroy() override { ForgetPieces(); }
 
 private:
+    static void ForgetPieces();
     const Template* FindTemplate(ItemType type) const;
 };
 

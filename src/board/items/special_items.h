@@ -123,15 +123,11 @@ public:
     bool CheckCombine(ItemType combinetype) const override { return combinetype == ItemType::Butterfly; }
     void CombineBrust(ItemType combinetype, Action Complete) override;
     void SetSprite(int index) override;
-    void ResetSprite() override;
     void SetColor(ColorType color) override;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    void Flap(const SpriteList& frames, int framesPerSecond);
 };
 
 /// What a left-over move becomes in bonus time. Each scores more than the one before.

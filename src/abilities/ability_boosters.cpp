@@ -1,0 +1,56 @@
+#include "abilities/ability_manager.h"
+#include "abilities/ability_support.h"
+#include "abilities/effects/effect_manager.h"
+#include "abilities/effects/rainbow_convert_effect.h"
+#include "board/panels/ring_panel.h"
+#include "engine/match_manager.h"
+
+namespace marzipan {
+namespace {
+
+constexpr float kBoltSeconds = 0.4f;
+constexpr float kJamAfterBoltSeconds = 0.1f;
+
+}  // namespace
+
+Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
+    Thump(board);
+    if (auto* ring = board->IsRingBoard ? board->GetPanel<RingPanel>() : nullptr) {
+        ring->Brust(nullptr, [this, board, ring](bool /*taken*/, Panel*) {
+            board->IsRingBoard = false;
+            std::erase(Board::ListRingPanel, ring);
+            ResumeMatching();
+        });
+    } else {
+        board->Brust(kAimedBurst);
+    }
+    m_MatchMgr->ComboPlus(/*sound=*/false);
+    co_return;
+}
+
+Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
+    const ColorType color = ColorIn(board);
+    Thump(board);
+    board->Brust(kAimedBurst);
+    Ability_LineX(board, color);
+    Ability_LineY(board, color);
+    m_MatchMgr->ComboPlus(/*sound=*/false);
+    co_return;
+}
+
+Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/, ColorType touched) {
+    const ColorType color = touched == ColorType::None ? ColorIn(board) : touched;
+    Thump(board);
+    for (Board* cell : m_MatchMgr->m_ListBoard) {
+        if (!IsColorTarget(*cell, color)) continue;
+        cell->Brust(kAimedBurst);
+        m_EffectMgr->GetRainbowConvertEffect()->SetInfo(board->Object(), cell->Object(), kBoltSeconds, kBoltBend,
+                                                        RainbowConvertEffect::EffectOptions::Play_WorldModule);
+        if (board->IsJamBoard) cell->JamPanelCreate(kJamAfterBoltSeconds);
+    }
+    PlaySound("lightning");
+    m_MatchMgr->ComboPlus(/*sound=*/false);
+    co_return;
+}
+
+}  // namespace marzipan

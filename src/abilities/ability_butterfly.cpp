@@ -1,0 +1,106 @@
+// A butterfly's flight. Where it goes is in ability_targets.cpp.
+
+#include <algorithm>
+
+#include "abilities/ability_manager.h"
+#include "abilities/ability_support.h"
+#include "abilities/effects/effect_manager.h"
+#include "board/items/special_items.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace marzipan {
+namespace {
+
+constexpr float kFlightHeight = 1;
+/// Units a second.
+constexpr float kFlightSpeed = 3;
+constexpr float kShortestFlightSeconds = 0.8f, kLongestFlightSeconds = 1.6f;
+/// The sway grows with the seconds beyond this.
+constexpr float kSwaylessSeconds = 0.6f;
+constexpr float kMidFlightScale = 1.75f;
+
+/// Holds the turn, and keeps other butterflies away.
+void Reserve(Board& cell, bool reserved) {
+    cell.IsItemBrusting = cell.IsPanelBrusting = cell.IsDropAnim = reserved;
+}
+
+void Face(ButterFlyItem& butterfly, Vector2 heading) {
+    if (!butterfly.ImageRotate || heading == Vector2(0)) return;
+    butterfly.Object().SetLocalAngle(std::atan2(heading.y, heading.x) / kRadiansPerDegree + butterfly.ImageAngle);
+    // What it carries stays upright, or a row could not be told from a column.
+    if (butterfly.LineSprite) butterfly.LineSprite->Object().SetAngle(0);
+}
+
+}  // namespace
+
+void AbilityManager::Ability_Butterfly(Board* bd, ColorType color, ItemType combine) {
+    StartRoutine(Co_Ability_Butterfly(bd, color, combine));
+}
+
+Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemType combine) {
+    Board* targetBoard = GetFlyTargetBoard(bd->IsJamBoard);
+    if (!targetBoard) co_return;
+    Reserve(*targetBoard, true);
+
+    auto& butterfly = *static_cast<ButterFlyItem*>(bd->CreateItem(ItemType::Butterfly, color));
+    butterfly.Animation_Fly();
+    if (combine >= ItemType::Line_X && combine <= ItemType::Bomb) butterfly.SetLineSprite(combine);
+    PlaySound("butterfly_ready");
+    Fly(butterfly, m_flights.emplace_back(Flight{&butterfly, targetBoard, combine, bd->IsJamBoard}));
+}
+
+void AbilityManager::Fly(ButterFlyItem& butterfly, const Flight& flight) {
+    SceneObject& body = butterfly.Object();
+    const Vector3 way = flight.targetBoard->GetBoardPos() - body.Position();
+    Lift(body, kFlightHeight);
+    Face(butterfly, way);
+
+    const float seconds = std::clamp(Length(way) / kFlightSpeed, kShortestFlightSeconds, kLongestFlightSeconds);
+    if (flight.combine == ItemType::Bomb) m_EffectMgr->SignEffect(&butterfly, seconds, 1);
+
+    // An S across the straight way, which ends where it began.
+    const float side = Random::Looks.Range(0, 2) == 1 ? 1 : -1;
+    const Vector3 sway = Normalized(Vector3(-way.y, way.x, 0)) * side * (seconds - kSwaylessSeconds) * seconds;
+    Sequence(Object())
+        .Append(Tweens::Scale(body, kMidFlightScale, seconds / 2).SetEase(Ease::OutCubic))
+        .Append(Tweens::Scale(body, 1, seconds / 2).SetEase(Ease::InCubic))
+        .Insert(0, Tweens::MoveBy(body, way, seconds).SetEase(Ease::Linear))
+        .Insert(0, Tweens::MoveBy(body, -sway / 2.f, seconds / 4).SetEase(Ease::OutSine))
+        .Insert(seconds / 4, Tweens::MoveBy(body, sway, seconds / 2).SetEase(Ease::InOutSine))
+        .Insert(seconds * 3 / 4, Tweens::MoveBy(body, -sway / 2.f, seconds / 4).SetEase(Ease::InSine))
+        .OnUpdate([&butterfly, alive = flight.butterfly, last = body.Position()]() mutable {
+            if (!alive) return;
+            const Vector3 now = butterfly.Object().Position();
+            Face(butterfly, now - std::exchange(last, now));
+        })
+        .OnComplete([this, flight] { Arrive(flight); });
+}
+
+void AbilityManager::EndFlight(const Flight& flight) {
+    m_flights.erase(std::ranges::find_if(m_flights, [&](const Flight& other) {
+        return other.targetBoard == flight.targetBoard && other.butterfly.Get() == flight.butterfly.Get();
+    }));
+    // Several can be bound for one quarter of a cake; the last to arrive frees it.
+    if (std::ranges::find(m_flights, flight.targetBoard, &Flight::targetBoard) == m_flights.end()) {
+        Reserve(*flight.targetBoard, false);
+    }
+}
+
+void AbilityManager::Arrive(const Flight& flight) {
+    EndFlight(flight);
+    Board* target = flight.targetBoard;
+    if (flight.isJam) target->JamPanelCreate();
+    target->Brust(kAimedComboBurst);
+
+    const PieceRef& butterfly = flight.butterfly;
+    switch (flight.combine) {
+        case ItemType::Line_X: Ability_LineX(target, butterfly.color); break;
+        case ItemType::Line_Y: Ability_LineY(target, butterfly.color); break;
+        case ItemType::Line_C: Ability_Cross(target, butterfly.color); break;
+        case ItemType::Bomb: Ability_Bomb(target, butterfly.Get(), /*range=*/1, /*effect=*/false, [] {}); break;
+        default: break;
+    }
+    if (butterfly) butterfly->Destroy();
+}
+
+}  // namespace marzipan
