@@ -87,7 +87,8 @@ public:
     void OnApplicationQuit() override;
 
 private:
-    void StartCoolTime(DateTime TimeDataSave::*end, int seconds);
+    /// Sets a field of the record, if there is one, and saves it.
+    void Stamp(DateTime TimeDataSave::*field, int secondsAhead = 0);
     TimeSpan CoolTimeLeft(DateTime TimeDataSave::*end) const;
 
     std::optional<DateTime> m_netTime;
