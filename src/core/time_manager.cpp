@@ -46,9 +46,8 @@ const HotTime* HotTimeAt(DateTime local) {
 void OpenGiftWindow() {
     auto* window = WindowManager::Instance->Open<AdRewardWindow>(WindowIds::ad_reward_window);
     if (!window) return;
-    window->SetItem(Localize(Text::HotTimeGiftTitle), Localize(Text::HotTimeGiftInfo),
-                    static_cast<int>(AdRewardWindow::ItemType::Gold), static_cast<int>(AdRewardWindow::ItemType::None),
-                    PlayerAssetManager::HOT_TIME_COIN, 0, [](int, int, int) {});
+    window->SetItem(Localize(Text::HotTimeGiftTitle), Localize(Text::HotTimeGiftInfo), AdRewardWindow::ItemType::Gold,
+                    AdRewardWindow::ItemType::None, PlayerAssetManager::HOT_TIME_COIN, 0, [](int, int, int) {});
 }
 
 void EnsureChannel(NotificationService& service) {
