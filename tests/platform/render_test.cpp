@@ -68,16 +68,19 @@ TEST_F(RenderTest, GroupsFadeAndClipAndLightAdds) {
 }
 
 TEST_F(RenderTest, QuadMasksCutOnlyWhatLiesBehindThemAndSpareTheBackdrop) {
-    Square(kBlue, {0, 0, 9}).depth = -1;
+    Square(kBlue, {0, 0, 5}).depth = -1;
     Square(kRed).Object().SetLocalAngle(30);
     Square(kGreen, {15, 15, -2}, 10);
+    Square(kWhite, {-15, 15, 8.7f}, 10);
     for (float left : {-20.f, 0.5f}) {
         auto& mask = Root().AddChild("Mask").Add<QuadMask>();
         mask.rect = {{left, 0}, {left + 20.5f, 20}};
         mask.z = -1;
+        mask.reach = 9.5f;
     }
     for (int x = -20; x <= 20; ++x) EXPECT_THAT(At(x, 5), Looks(kBlue)) << x;
     EXPECT_THAT(At(15, 15), Looks(kGreen));
+    EXPECT_THAT(At(-15, 15), Looks(kWhite));
     for (auto [x, y] : {std::pair{-21, 5}, {21, 5}, {0, -1}, {0, 20}}) EXPECT_THAT(At(x, y), Looks(kRed));
 }
 

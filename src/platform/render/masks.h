@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/render/sprite.h"
 #include "platform/scene/drawable.h"
 
@@ -11,6 +13,8 @@ class QuadMask : public Drawable {
 public:
     Rect rect{{0, 0}, {1, 1}};  ///< In the object's space.
     float z = 0;                ///< Of the rectangle, in the object's space.
+    /// How far behind the rectangle it still cuts, in world units.
+    float reach = std::numeric_limits<float>::infinity();
 
     void Draw(Canvas&) override {}
     const QuadMask* AsQuadMask() const final { return this; }

@@ -64,7 +64,8 @@ void ScenePainter::Collect(Drawable& drawable, Layer layer, const Inherited& fro
         // Whole pixels, or a hair's breadth of what is hidden could show between two masks.
         const Rect pixels = BoundsOf(mask->rect, WorldToScreen(layer) * from.toWorld);
         constexpr float kJustUnderHalf = 0.49f;
-        m_holes.push_back({order, {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}});
+        m_holes.push_back(
+            {order, mask->reach, {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}});
     } else {
         m_order.push_back(order);
         m_entries.push_back({&drawable, from});
@@ -73,9 +74,9 @@ void ScenePainter::Collect(Drawable& drawable, Layer layer, const Inherited& fro
 
 std::span<const Rect> ScenePainter::HolesBefore(const Order& order) {
     m_cutting.clear();
-    for (const auto& [mask, pixels] : m_holes) {
+    for (const auto& [mask, reach, pixels] : m_holes) {
         if (mask.layer == order.layer && mask.groupDepth == order.groupDepth && mask.depth <= order.depth &&
-            mask.nearness > order.nearness)
+            mask.nearness > order.nearness && mask.nearness - reach <= order.nearness)
             m_cutting.push_back(pixels);
     }
     return m_cutting;

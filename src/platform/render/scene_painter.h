@@ -37,6 +37,7 @@ private:
     };
     struct Hole {
         Order order;
+        float reach;
         Rect pixels;
     };
 

@@ -1,10 +1,22 @@
 #include "platform/system/window.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The graphics driver is unloaded with the window, which makes its global tables look like leaks.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+#endif
 
 namespace marzipan {
 namespace {
@@ -21,10 +33,10 @@ SDL_Point SizeForDisplay() {
     return {std::min(usable.w, height * kPortraitSize.x / kPortraitSize.y), height};
 }
 
-/// Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Left to itself, SDL ends up with a driver that shows nothing, and the game would run unseen. Wayland's library
+/// prints a complaint of its own when it has no folder to look in.
+const char* VisibleDrivers() {
+    return std::getenv("XDG_RUNTIME_DIR") ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
 }
 
 }  // namespace
@@ -34,13 +46,11 @@ Window::Window(const WindowOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads events here, so a signal has to end the program the ordinary way.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers());
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display was found");
-    if (FellBackToNoDisplay()) {
-        SDL_SetError("neither X11 nor Wayland answers");
-        Fail("No display was found");
-    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
