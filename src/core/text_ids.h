@@ -85,6 +85,9 @@ enum class Text {
     // Stage screens: 320 to 359.
 
     // The map and other windows: 360 to 419.
+    Play = 360,
+    Cancel = 361,
+    Ready = 362,
 
     // Services: 420 to 499.
 
