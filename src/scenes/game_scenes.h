@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+
+namespace marzipan {
+
+class Application;
+
+struct MainSceneOptions {
+    /// The editor is trying out this stage: the main scene starts it at once, and a clear unlocks nothing.
+    std::optional<int> trialStage;
+};
+
+/// Registers the scenes "Splash" and "Threematch" and the windows' templates; the game begins with "Splash".
+/// Calling it again changes the options for the next load.
+void RegisterGameScenes(Application& application, const MainSceneOptions& options = {});
+
+}  // namespace marzipan

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace marzipan {
+
+class Pane;
+class SceneObject;
+
+/// Fills `screen`, an object under the interface root, with the world map.
+void BuildWorldMap(SceneObject& screen);
+
+// Its parts.
+
+/// The sky and the swaying sweets behind the list.
+void AddMapScenery(Pane map);
+void AddButterflies(Pane map);
+void AddStageList(Pane map);
+
+}  // namespace marzipan

@@ -1,0 +1,102 @@
+#include "core/screen_fitting.h"
+#include "scenes/kit/pane.h"
+#include "scenes/world_map.h"
+#include "ui/map_decorations.h"
+#include "ui/stage_item.h"
+#include "ui/stage_item_manager.h"
+
+namespace marzipan {
+namespace {
+
+constexpr Vector2 kPitch{144, 150};
+constexpr Vector2 kTileSize{124, 116};
+/// Enough for a screen three times as tall as it is wide.
+constexpr int kRows = 14;
+/// The list's ends, from the screen's top and bottom edges.
+constexpr int kTop = 96, kBottom = 96;
+constexpr float kBottomMargin = 60;
+constexpr Hue kRowHues[] = {kPink, kBlue, kGreen, kPurple};
+
+SceneObject& AddNextMarker(Pane look) {
+    const Pane marker = look.Group("Next");
+    SceneObject& glow = marker.Picture("stage_glow").Object();
+    AddPulse(glow, 1.08f, 0.7f);
+    glow.Add<TweenAlpha>(0.6f, 1.f, 0.7f);
+    marker.Picture("stage_orange");
+    return marker.Object();
+}
+
+void AddStars(Pane look, StageItem& item) {
+    const Pane stars = look.Group("Stars", {0, -44});
+    item.m_StarObj = &stars.Object();
+    for (const Vector2 place : {Vector2(-35, 0), Vector2(0, -4), Vector2(35, 0)}) {
+        const Pane socket(
+            stars.Picture("star_empty", {.x = place.x, .y = place.y, .width = 44, .height = 44}).Object());
+        socket.Picture("star", {.width = 44, .height = 44});
+        item.m_Stars.push_back(&socket.Object());
+    }
+}
+
+StageItem& AddStageButton(Pane row, float x) {
+    const ButtonParts parts =
+        row.TouchArea("Stage", {.x = x, .width = kTileSize.x, .height = kTileSize.y, .silent = true}, {});
+    auto& item = parts.object->Add<StageItem>();
+    parts.button->onClick = [&item] { item.OnStageStartButtonClick(); };
+
+    item.m_Cover = &parts.look.Picture("stage_grey").Object();
+    item.m_BackSprite = &parts.look.Picture("stage_pink");
+    item.m_Back = &item.m_BackSprite->Object();
+    item.m_Select = &AddNextMarker(parts.look);
+    AddStars(parts.look, item);
+    item.m_StageNum = &parts.look.Label("Number", {.y = 8, .width = 104, .size = 46, .ink = InkOn(kGrey)});
+    // Drawn after all the tiles of its row, so that the numbers make one batch.
+    item.m_StageNum->depth = 1;
+    for (const Hue& hue : kRowHues) {
+        item.m_backAtlasName.push_back(hue.Sprite("stage"));
+        item.m_labelColors.push_back(hue.dark);
+    }
+    item.m_nextLabelColor = kOrange.dark;
+    return item;
+}
+
+StageItemLine& AddRow(Pane content) {
+    const Pane row = content.Raised("Row", 0);
+    auto& fade = row.Object().Add<EdgeFade>();
+    fade.topInset = 95;
+    fade.bottomInset = 55;
+    fade.distance = 75;
+
+    auto& line = row.Object().Add<StageItemLine>();
+    for (int column = 0; column < StageItemLine::ItemCount; ++column) {
+        const float fromMiddle = static_cast<float>(column) - (StageItemLine::ItemCount - 1) / 2.f;
+        line.Items.push_back(&AddStageButton(row, fromMiddle * kPitch.x));
+    }
+    return line;
+}
+
+}  // namespace
+
+void AddStageList(Pane map) {
+    const Pane panel = map.Raised("StageList");
+    SceneObject& object = panel.Object();
+    object.Group()->clip = Rect::Around({0, 0}, {Screen::kLayoutWidth, Screen::kLayoutHeight - kTop - kBottom});
+    object.Add<Collider>();
+    auto& stretch = object.Add<UIStretch>();
+    stretch.top.absolute = -kTop - RoundToInt(TopInset());
+    stretch.bottom.absolute = kBottom;
+
+    const Pane content = panel.Group("Rows");
+    auto& view = object.Add<UIScrollView>();
+    view.content = &content.Object();
+    auto& wrap = content.Object().Add<UIWrapContent>();
+    wrap.itemSize = kPitch.y;
+    wrap.topMargin = StageItemManager::kTopMargin;
+    wrap.bottomMargin = kBottomMargin;
+
+    auto& list = object.Add<StageItemManager>();
+    list.m_ScrollView = &view;
+    list.m_WrapContent = &wrap;
+    for (int i = 0; i < kRows; ++i) list.m_NewStageItemLines.push_back(&AddRow(content));
+}
+
+}  // namespace marzipan
