@@ -1,5 +1,7 @@
 #include "ui/stage_item.h"
 
+#include <fmt/core.h>
+
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
 #include "platform/scene/input.h"

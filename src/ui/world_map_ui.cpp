@@ -1,5 +1,7 @@
 #include "ui/world_map_ui.h"
 
+#include <fmt/core.h>
+
 #include "core/game_manager.h"
 #include "core/player_asset_manager.h"
 #include "core/sound_manager.h"
@@ -179,8 +181,9 @@ void WorldMapUI::OnClickExchangesStar() {
     }
     auto* window = WindowManager::Instance->Open<AdRewardWindow>(WindowIds::ad_reward_window);
     if (!window) return;
-    window->SetItem(Localize(Text::RewardBoxTitle), Localize(Text::RewardBoxInfo), m_exchangesItme0, m_exchangesItme1,
-                    1, 1, [this, &assets](int, int, int) {
+    using Slot = AdRewardWindow::ItemType;
+    window->SetItem(Localize(Text::RewardBoxTitle), Localize(Text::RewardBoxInfo), Slot{m_exchangesItme0},
+                    Slot{m_exchangesItme1}, 1, 1, [this, &assets](int, int, int) {
                         assets.SubStar(assets.GetMaxExchangesStar(), /*uiUpdate=*/false, /*isSave=*/true);
                         assets.AddExchangesStar(1, /*uiUpdate=*/true);
                         m_exchangesItme0 = m_exchangesItme1 = -1;
