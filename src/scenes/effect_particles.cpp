@@ -45,6 +45,13 @@ ParticleSettings Shine(std::string_view sprite, const Look& look) {
     return shine;
 }
 
+ParticleSettings Flash(const Look& look) {
+    ParticleSettings flash = Shine("fx_flash", look);
+    flash.sizeOverLife = {0.5f, 1, 0.75f, 0.4f, 0};
+    flash.alphaOverLife = {1, 1, 0.7f};
+    return flash;
+}
+
 ParticleSettings Implosion(const Look& look) {
     ParticleSettings ring = Shine("fx_ring", look);
     ring.sizeOverLife = {1, 0.88f, 0.62f, 0.2f};
@@ -73,7 +80,7 @@ ParticleSettings Debris(SpriteList bits, float bitSize, const Look& look) {
 
 ParticleSettings Sparks(const Look& look) {
     ParticleSettings sparks = Swarm({FindSprite("fx_streak")}, look);
-    sparks.size = BitSize(look, 0.085f);
+    sparks.size = BitSize(look, 0.12f);
     sparks.rotation = -90;
     sparks.alignToMotion = true;
     sparks.sizeOverLife = {0.7f, 1, 0.8f, 0.3f};
@@ -93,7 +100,7 @@ ParticleSettings Twinkles(const Look& look) {
 ParticleSettings Stars(const Look& look) {
     ParticleSettings stars = Swarm({FindSprite("fx_star")}, look);
     stars.gravity = 2;
-    stars.size = BitSize(look, 0.22f);
+    stars.size = BitSize(look, 0.27f);
     stars.rotation = kAnyAngle;
     stars.spin = {-300, 300};
     stars.sizeOverLife = {0.5f, 1, 1, 0.8f, 0};
@@ -107,8 +114,8 @@ ParticleSettings Puffs(const Look& look) {
     puffs.size = BitSize(look, 0.55f);
     puffs.rotation = {-30, 30};
     puffs.spin = {-50, 50};
-    puffs.sizeOverLife = {0.4f, 0.9f, 1, 1, 0.85f};
-    puffs.alphaOverLife = {1, 1, 0.8f, 0.4f, 0};
+    puffs.sizeOverLife = {0.45f, 1, 0.95f, 0.7f, 0.15f};
+    puffs.alphaOverLife = {1, 1, 0.95f, 0.8f, 0.4f};
     return puffs;
 }
 
@@ -118,7 +125,7 @@ ParticleSettings Confetti(const Look& look) {
     confetti.speed = {confetti.speed.min * 0.6f, confetti.speed.max * 2};
     confetti.gravity = 6;
     confetti.sway = 0.08f;
-    confetti.size = {0.14f, 0.22f};
+    confetti.size = {0.16f, 0.26f};
     confetti.rotation = kAnyAngle;
     confetti.spin = {-540, 540};
     confetti.alphaOverLife = {1, 1, 1, 1, 0};

@@ -19,6 +19,8 @@ struct Look {
 ParticleSettings Swell(std::string_view sprite, const Look& look);
 /// The same, as light.
 ParticleSettings Shine(std::string_view sprite, const Look& look);
+/// A star of light that flares up and shrinks away.
+ParticleSettings Flash(const Look& look);
 /// A ring that closes in on the middle.
 ParticleSettings Implosion(const Look& look);
 

@@ -21,13 +21,13 @@ using Systems = std::vector<ParticleSettings>;
 
 constexpr Color kGold = Color::Rgb(0xffe14d);
 constexpr Color kFire = Color::Rgb(0xff9a2e);
-constexpr Color kSoot = Color::Rgb(0x5d5273);
+constexpr Color kSoot = Color::Rgb(0x8b7fa0);
 constexpr Color kFrost = Color::Rgb(0xbfeaff);
-constexpr Color kFlour = Color::Rgb(0xfff0d2, 0.8f);
+constexpr Color kFlour = Color::Rgb(0xfff0d2);
 constexpr Color kIcing = Color::Rgb(0xffb3d6);
 constexpr Color kJam = Color::Rgb(0xff4d7d);
 constexpr Color kLeaf = Color::Rgb(0xb6f07a);
-constexpr Color kDust = Color::Rgb(0xcfc6dd, 0.8f);
+constexpr Color kDust = Color::Rgb(0xcfc6dd);
 constexpr Color kSpectral = Color::Rgb(0xd9ccff);
 
 constexpr const char* kColorNames[] = {"red", "yellow", "green", "blue", "purple", "orange"};
@@ -48,7 +48,7 @@ SpriteList Shards() {
 }
 
 ParticleSettings Crumbs(const std::string& kind, int count = 9) {
-    return Debris(SpriteFrames("crumb_" + kind), 0.3f, {.size = 1.4f, .seconds = 0.75f, .count = count});
+    return Debris(SpriteFrames("crumb_" + kind), 0.4f, {.size = 1.4f, .seconds = 0.75f, .count = count});
 }
 
 /// The white shape of a piece, as a flash where it stood.
@@ -101,7 +101,7 @@ const Template* TintedGroup(const std::string& name, Systems tinted, Systems cor
 
 void BuildItemEffect(SceneObject& object) {
     auto& effect = object.Add<ItemEffect>();
-    effect.Flash = &AddSystem(object, Shine("fx_flash", {.size = 1.5f, .seconds = 0.3f}));
+    effect.Flash = &AddSystem(object, Flash({.size = 1.5f, .seconds = 0.3f}));
     effect.Ring = &AddSystem(object, Swell("fx_ring", {.size = 1.4f, .seconds = 0.4f}));
     effect.Powder = &AddSystem(object, Stars({.size = 1.3f, .seconds = 0.6f, .count = 7}));
     effect.Shine = &AddSystem(object, Twinkles({.size = 1.1f, .seconds = 0.6f, .count = 5}));
@@ -135,7 +135,7 @@ void BuildLightning(SceneObject& object) {
     effect.Line->sprite = FindSprite("lightning_sheet");
     effect.Line->width = 0.6f;
 
-    ParticleSettings crackle = Shine("fx_flash", {.size = 1.05f, .seconds = 0.16f, .color = kFrost});
+    ParticleSettings crackle = Flash({.size = 1.05f, .seconds = 0.16f, .color = kFrost});
     crackle.rotation = {0, 360};
     crackle.rate = 14;
     crackle.duration = 0.4f;
@@ -154,7 +154,7 @@ SpriteRenderer& AddLineHead(SceneObject& line, float angle, TrailRenderer*& colo
         trail.endWidth = width * 0.1f;
         return &trail;
     };
-    coloredTrail = addTrail(0.85f, 0.5f);
+    coloredTrail = addTrail(0.74f, 0.5f);
     TrailRenderer& core = *addTrail(0.34f, 0.3f);
     core.endColor = kWhite.WithAlpha(0.3f);
     core.additive = true;
@@ -177,7 +177,7 @@ void BuildTwinLine(SceneObject& object) {
         line.alpha = &AddLineHead(root, 0, line.alpha_Trail_Color);
         line.beta = &AddLineHead(root, 180, line.beta_Trail_Color);
 
-        ParticleSettings muzzle = Shine("fx_flash", {.size = 1.7f, .seconds = 0.25f});
+        ParticleSettings muzzle = Flash({.size = 1.7f, .seconds = 0.25f});
         muzzle.playOnEnable = true;
         AddSystem(root, muzzle);
     }
@@ -187,14 +187,14 @@ void AddPieceEffects(EffectManager& effects) {
     const ParticleSettings pop = Shine("fx_ring", {.size = 1.1f, .seconds = 0.3f, .color = kWhite.WithAlpha(0.7f)});
     effects.PF_DefaultEffect = Effect("Item", BuildItemEffect);
     effects.PF_DefaultPiece =
-        ColorGroup("Piece", {Afterimage(), Debris(Shards(), 0.27f, {.size = 1.3f, .seconds = 0.6f, .count = 7}),
+        ColorGroup("Piece", {Afterimage(), Debris(Shards(), 0.36f, {.size = 1.3f, .seconds = 0.6f, .count = 7}),
                              Twinkles({.size = 0.9f, .seconds = 0.4f, .count = 3})});
     effects.PF_JellyBearEffect =
-        ColorGroup("JellyBear", {pop, Debris(Shards(), 0.3f, {.size = 1.5f, .seconds = 0.7f, .count = 9}),
+        ColorGroup("JellyBear", {pop, Debris(Shards(), 0.4f, {.size = 1.5f, .seconds = 0.7f, .count = 9}),
                                  Stars({.size = 1.5f, .seconds = 0.6f, .count = 5, .color = kGold})});
     effects.PF_TimeBombEffect =
         ColorGroup("TimeBomb", {Puffs({.size = 1, .seconds = 0.6f, .count = 5, .color = kDust}),
-                                Debris(Shards(), 0.3f, {.size = 1.6f, .seconds = 0.7f, .count = 9}),
+                                Debris(Shards(), 0.4f, {.size = 1.6f, .seconds = 0.7f, .count = 9}),
                                 Sparks({.size = 1.6f, .seconds = 0.35f, .count = 8, .color = kGold})});
     effects.PF_SpiralEffect = Group("Spiral", {pop, Crumbs("spiral")});
     effects.PF_DonutEffect =
@@ -203,10 +203,10 @@ void AddPieceEffects(EffectManager& effects) {
     effects.PF_ItemSpecialEffect = Group(
         "Gather", {Shine("fx_glow", {.size = 1.2f, .seconds = 0.3f}), Implosion({.size = 1.2f, .seconds = 0.22f})});
     effects.PF_ItemChangeEffect = Group(
-        "Change", {Shine("fx_rays", {.size = 2, .seconds = 0.45f}), Shine("fx_ring", {.size = 1.6f, .seconds = 0.4f}),
-                   Twinkles({.size = 1.6f, .seconds = 0.6f, .count = 7})});
+        "Change", {Shine("fx_rays", {.size = 2.2f, .seconds = 0.45f, .color = kGold}),
+                   Flash({.size = 1.5f, .seconds = 0.25f}), Twinkles({.size = 1.6f, .seconds = 0.6f, .count = 7})});
     effects.PF_BonusItemChangeEffect =
-        Group("Bonus", {Shine("fx_flash", {.size = 1.6f, .seconds = 0.3f, .color = kGold}),
+        Group("Bonus", {Flash({.size = 1.6f, .seconds = 0.3f, .color = kGold}),
                         Swell("fx_ring", {.size = 1.4f, .seconds = 0.35f, .color = kGold}),
                         Stars({.size = 1.6f, .seconds = 0.65f, .count = 8, .color = kGold})});
 }
@@ -226,12 +226,12 @@ void AddLayerEffects(EffectManager& effects) {
     effects.PF_S_TreeEffect = Group("Tree", {Crumbs("leaf"), glints(kLeaf)});
     effects.PF_JewelTreeEffect = Group("JewelTree", {ring(kGold), Crumbs("jewel", 7), glints(kWhite)});
     effects.PF_BottleEffect = Group("Bottle", {ring(kFrost), Crumbs("bottle", 12), glints(kWhite)});
-    effects.PF_IceCageEffect = Group("Ice", {Shine("fx_flash", {.size = 1.3f, .seconds = 0.2f, .color = kFrost}),
-                                             Crumbs("ice", 11), glints(kFrost)});
+    effects.PF_IceCageEffect =
+        Group("Ice", {Flash({.size = 1.3f, .seconds = 0.2f, .color = kFrost}), Crumbs("ice", 11), glints(kFrost)});
     effects.PF_JamEffect = Group(
-        "Jam", {ring(kJam), Debris(SpriteFrames("crumb_jam"), 0.24f, {.size = 0.9f, .seconds = 0.5f, .count = 6})});
+        "Jam", {ring(kJam), Debris(SpriteFrames("crumb_jam"), 0.34f, {.size = 0.9f, .seconds = 0.5f, .count = 6})});
     effects.PF_CrackerEffect =
-        ColorGroup("Cracker", {dust(kFlour), Debris(Shards(), 0.3f, {.size = 1.4f, .seconds = 0.7f, .count = 9})});
+        ColorGroup("Cracker", {dust(kFlour), Debris(Shards(), 0.4f, {.size = 1.4f, .seconds = 0.7f, .count = 9})});
     // One system for each number of hits left: the last hit brings the whole cage down.
     effects.PF_LollyCageEffect = Group("Lolly", {Crumbs("lolly", 13), Crumbs("lolly", 8), Crumbs("lolly", 6)});
 }
@@ -239,32 +239,31 @@ void AddLayerEffects(EffectManager& effects) {
 void AddBlasts(EffectManager& effects) {
     effects.PF_BombEffect = TintedGroup(
         "Bomb",
-        {Swell("fx_shock", {.size = 3.9f, .seconds = 0.45f}), Sparks({.size = 4.2f, .seconds = 0.5f, .count = 14}),
+        {Swell("fx_shock", {.size = 4.5f, .seconds = 0.45f}), Sparks({.size = 4.2f, .seconds = 0.5f, .count = 14}),
          Stars({.size = 3.6f, .seconds = 0.75f, .count = 9})},
         {Puffs({.size = 2.4f, .seconds = 0.6f, .count = 7, .delay = 0.05f, .color = kFlour}),
-         Swell("fx_blast", {.size = 2.4f, .seconds = 0.3f}), Shine("fx_flash", {.size = 3, .seconds = 0.16f})});
+         Swell("fx_blast", {.size = 2.9f, .seconds = 0.34f}), Flash({.size = 3, .seconds = 0.16f})});
     // Pairs, so that each of the two bombs' colours gets one of each.
-    effects.PF_BombBigEffect = TintedGroup(
-        "BigBomb",
-        {Swell("fx_shock", {.size = 7, .seconds = 0.55f, .color = kIcing}),
-         Swell("fx_shock", {.size = 5, .seconds = 0.5f, .delay = 0.14f, .color = kGold}),
-         Sparks({.size = 7.5f, .seconds = 0.6f, .count = 14, .color = kIcing}),
-         Sparks({.size = 6, .seconds = 0.6f, .count = 14, .delay = 0.1f, .color = kGold}),
-         Stars({.size = 6.5f, .seconds = 0.95f, .count = 10, .color = kIcing}),
-         Stars({.size = 4.5f, .seconds = 0.95f, .count = 10, .color = kGold})},
-        {Puffs({.size = 4, .seconds = 0.8f, .count = 10, .delay = 0.06f, .color = kFlour}),
-         Swell("fx_blast", {.size = 4, .seconds = 0.38f}), Shine("fx_flash", {.size = 4.5f, .seconds = 0.18f})});
+    effects.PF_BombBigEffect =
+        TintedGroup("BigBomb",
+                    {Swell("fx_shock", {.size = 7, .seconds = 0.55f, .color = kIcing}),
+                     Swell("fx_shock", {.size = 5, .seconds = 0.5f, .delay = 0.14f, .color = kGold}),
+                     Sparks({.size = 7.5f, .seconds = 0.6f, .count = 14, .color = kIcing}),
+                     Sparks({.size = 6, .seconds = 0.6f, .count = 14, .delay = 0.1f, .color = kGold}),
+                     Stars({.size = 6.5f, .seconds = 0.95f, .count = 10, .color = kIcing}),
+                     Stars({.size = 4.5f, .seconds = 0.95f, .count = 10, .color = kGold})},
+                    {Puffs({.size = 4, .seconds = 0.8f, .count = 10, .delay = 0.06f, .color = kFlour}),
+                     Swell("fx_blast", {.size = 4, .seconds = 0.38f}), Flash({.size = 4.5f, .seconds = 0.18f})});
     effects.PF_BigBrustEffect =
-        Group("Explosion",
-              {Puffs({.size = 5, .seconds = 1.2f, .count = 14, .delay = 0.08f, .color = kSoot}),
-               Swell("fx_shock", {.size = 8, .seconds = 0.6f, .color = kFire}),
-               Sparks({.size = 8, .seconds = 0.8f, .count = 24, .color = kGold}),
-               Swell("fx_blast", {.size = 4.6f, .seconds = 0.55f}), Shine("fx_flash", {.size = 5, .seconds = 0.2f})});
+        Group("Explosion", {Puffs({.size = 5, .seconds = 1.2f, .count = 14, .delay = 0.08f, .color = kSoot}),
+                            Swell("fx_shock", {.size = 8, .seconds = 0.6f, .color = kFire}),
+                            Sparks({.size = 8, .seconds = 0.8f, .count = 24, .color = kGold}),
+                            Swell("fx_blast", {.size = 4.6f, .seconds = 0.55f}), Flash({.size = 5, .seconds = 0.2f})});
     effects.PF_RainbowBigBrustEffect = Group(
         "RainbowBlast",
         {Shine("fx_rays", {.size = 6.5f, .seconds = 0.5f}), Swell("fx_rainbow_ring", {.size = 10, .seconds = 0.8f}),
          Confetti({.size = 7, .seconds = 1.5f, .count = 70}), Twinkles({.size = 6.5f, .seconds = 1, .count = 16}),
-         Shine("fx_flash", {.size = 4, .seconds = 0.22f})});
+         Flash({.size = 4, .seconds = 0.22f})});
     effects.PF_SmokeEffect = Group("Smoke", {Puffs({.size = 2, .seconds = 0.65f, .count = 9})});
 
     effects.PF_TwinLineEffect = Effect("TwinLine", BuildTwinLine);
