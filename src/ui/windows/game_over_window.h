@@ -1,14 +1,22 @@
 #pragma once
 
-#include "core/base_window.h"
+#include "ui/windows/stage_window.h"
 
 namespace marzipan {
 
-/// The end of a failed stage.
-class GameOverWindow : public BackBaseWindow {
+class UILabel;
+
+/// The end of a failed stage: reports it, and leads to another try or to the map.
+class GameOverWindow : public StageWindow {
 public:
+    UILabel* m_title = nullptr;
+    UILabel* m_infoTxt = nullptr;
+
+    void ReplayClick();
+    void GameOverExit();
+
     void OnInit() override;
-    void BackButtonClick() override;
+    void BackButtonClick() override { GameOverExit(); }
 };
 
 }  // namespace marzipan

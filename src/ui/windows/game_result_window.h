@@ -1,16 +1,131 @@
 #pragma once
 
-#include "core/base_window.h"
+#include <array>
+
+#include "ui/windows/stage_window.h"
 
 namespace marzipan {
 
-/// The stars, score and gold of a cleared stage.
-class GameResultWindow : public BackBaseWindow {
+class ParticleSystem;
+class UIButton;
+class UILabel;
+class UISprite;
+class UITweener;
+
+/// The stars, score and gold of a cleared stage. Everything is granted and saved the moment it opens; the stars and
+/// coins that follow only show it. Every click but the replay waits until the last star has landed.
+class GameResultWindow : public StageWindow {
 public:
+    static constexpr int kStars = 3;
+    /// Of the frame, without and with a native advertisement.
+    static constexpr float kShortHeight = 430, kTallHeight = 800;
+
+    UISprite* m_back = nullptr;
+    /// These two follow the frame's top and bottom edges.
+    SceneObject* m_upperPart = nullptr;
+    SceneObject* m_lowerPart = nullptr;
+    UILabel* m_titleTxt = nullptr;
+    UILabel* m_myScore = nullptr;
+    UILabel* m_rewardGold = nullptr;
+    std::array<SceneObject*, kStars> m_resultStar{};
+    std::array<ParticleSystem*, kStars> m_effectStar{};
+    std::array<SceneObject*, kStars> m_moveCoin{};
+
+    /// The native advertisement and its parts.
+    SceneObject* m_ad = nullptr;
+    SceneObject* m_adMainTexture = nullptr;
+    SceneObject* m_adIconTexture = nullptr;
+    SceneObject* m_adChoicesTexture = nullptr;
+    SceneObject* m_adHeadLabel = nullptr;
+    SceneObject* m_adBodyLabel = nullptr;
+    SceneObject* m_adActionLabel = nullptr;
+
+    UIButton* m_adGoldBtn = nullptr;
+    UIButton* m_adItemBtn = nullptr;
+    UILabel* m_adItemCoolLabel = nullptr;
+    SceneObject* m_ReservesCoinBtn = nullptr;
+    UILabel* m_reservesCoinLabel = nullptr;
+    UITweener* m_reservesCoinTween = nullptr;
+    UILabel* m_starLabel = nullptr;
+    UITweener* m_statGiftTween = nullptr;
+
+    // Opening, granting and leaving: game_result_window.cpp.
+
+    void Awake() override;
+    void OnInit() override;
+    void OnDisable() override;
+    void BackButtonClick() override { PlayExit(); }
+
+    void nextlevelclick();
+    void restartclick();
+    void PlayExit();
+
+    // The steps of the stars' clips: game_result_window_stars.cpp.
+
+    void ResultStarNext();
+    void RewardGoldSetting(bool bSound);
+    void starEffect();
+
+    // Offers and counters: game_result_window_offers.cpp.
+
+    void Update() override;
+    void OnClickAdGold();
+    void OnClickAdItem();
+    void OnClickExchangesStar();
+    void OnClickReservesCoin();
     void UpdateReservesCoin();
 
-    void OnInit() override;
-    void BackButtonClick() override;
+private:
+    using Click = void (GameResultWindow::*)();
+    static constexpr int kNotDrawn = -1;
+
+    /// False when the click must not act now; one that comes too early is kept for the last star.
+    bool Admit(Click click);
+    void ResetOpening();
+    void RecordResult();
+    void GrantRewards();
+    void PlaceNativeAd();
+    static void GoToNextStage();
+
+    Routine Co_CountGold(bool bSound);
+    void FlyCoin(SceneObject& coin);
+    void CoinArrived(SceneObject& coin);
+
+    void OpenAdGift();
+    void ShowExtraGold(int gold, bool bSound);
+    void ShowReserves(const std::string& banked, bool full);
+    void UpdateAssets();
+
+    int m_nowScore = 0;
+    int m_starCnt = 1;        // earned in this play
+    int m_beforeStarCnt = 0;  // the best before it
+    int m_nowCnt = 0;         // shown so far
+    /// The gold of each star; 0 for one that had been earned before.
+    std::array<int, kStars> m_rewardStarList{};
+    int m_totalRewardGold = 0;  // granted in this opening
+    int nowgold = 0;            // shown
+    int addgold = 0;            // what the next count-up adds
+    int m_beforeReservesCoin = 0;  // what the bank shows while coins fly
+    std::array<Vector3, kStars> m_moveCoinPos{};
+    bool m_adChk = false;   // a native advertisement is placed
+    bool m_aniEnd = false;  // the last star has landed
+    Click onAniEndEvent = nullptr;
+
+    /// The boosters drawn for a gift. They stay until one is received, so closing it does not draw again.
+    int m_exchangesItme0 = kNotDrawn, m_exchangesItme1 = kNotDrawn;
+};
+
+/// Relays the events of a star's clip to the window.
+class ResultStarAni : public Component {
+public:
+    explicit ResultStarAni(GameResultWindow& window) : m_gameresultpop(&window) {}
+
+    void NextSartAni() { m_gameresultpop->ResultStarNext(); }
+    void GoldPlusAni() { m_gameresultpop->RewardGoldSetting(false); }
+    void starEffect() { m_gameresultpop->starEffect(); }
+
+private:
+    GameResultWindow* m_gameresultpop;
 };
 
 }  // namespace marzipan

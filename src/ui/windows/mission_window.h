@@ -1,18 +1,51 @@
 #pragma once
 
-#include "core/base_window.h"
+#include <vector>
+
+#include "ui/windows/stage_window.h"
 
 namespace marzipan {
 
+class UIGrid;
+class UILabel;
 struct Stage;
 
-/// Shows the goals before a stage begins, and starts the play when it has gone.
-class MissionWindow : public BackBaseWindow {
+/// Slides the mission window away, through the animator on the same object.
+class Banner : public Component, public IAniWindow {
 public:
+    static constexpr const char* kCloseFlag = "TO_BOTTOM";
+
+    void CloseAni() override;
+    /// The closing clip has ended.
+    void Popup_pop();
+};
+
+/// Shows the goals before a stage begins, offers extra moves for an advertisement, and starts the play when it has gone.
+class MissionWindow : public StageWindow {
+public:
+    static constexpr int kRewardMoves = 3;
+
+    UILabel* m_title = nullptr;
+    UILabel* m_missionTxt = nullptr;
+    SceneObject* m_adObject = nullptr;
+    UIGrid* m_missionGrid = nullptr;
+    /// Each carries the goal's sprite, and has its label below it.
+    std::vector<SceneObject*> m_mission;
+
     void MissioninfoSetting(const Stage& stage);
+    void Click_MissionPop();
+    void AdView();
+    /// The closing clip has ended.
+    void Mission_Pop();
 
     void OnInit() override;
-    void BackButtonClick() override;
+    void BackButtonClick() override { Click_MissionPop(); }
+
+private:
+    Routine co_Click_MissionPop();
+
+    RoutineId m_autoClose = RoutineId::None;
+    bool m_isReward = false;
 };
 
 }  // namespace marzipan
