@@ -83,6 +83,25 @@ enum class Text {
     StageUnavailable = 300,
 
     // Stage screens: 320 to 359.
+    Level = 320,
+    Moves = 321,
+    Shuffling = 322,
+    BonusTime = 323,
+    StageClear = 324,
+    TapToSkip = 325,
+    FewMoves = 326,
+    JellyMonHint = 327,
+    PraiseWellDone = 328,
+    PraisePerfect = 329,
+    PraiseVictory = 330,
+    PraiseFantastic = 331,
+    PraiseAmazing = 332,
+    PraiseUnstoppable = 333,
+    ExtraMoves = 334,
+    HammerInfo = 335,
+    BombInfo = 336,
+    LightningInfo = 337,
+    BankTitle = 338,
 
     // The map and other windows: 360 to 419.
     Play = 360,

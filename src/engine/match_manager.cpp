@@ -124,7 +124,7 @@ void MatchManager::StartGame(const Stage& stage) {
     ItemManager::Instance->Init();
     UI_ThreeMatch::Instance->UI_Init();
     MissionManager::Instance->MissionSetting(*m_CSD);
-    MissionPopupSetting(*m_CSD);
+    MissionPopupSetting();
 
     StageSetting(*m_CSD);
     CrazyLevelSetting();
@@ -179,9 +179,9 @@ void MatchManager::VariableInit() {
     RainbowItem::m_BurstCount = 0;
 }
 
-void MatchManager::MissionPopupSetting(const Stage& stage) {
+void MatchManager::MissionPopupSetting() {
     if (auto* window = WindowManager::Instance->Open<MissionWindow>(WindowIds::mission_window)) {
-        window->MissioninfoSetting(stage);
+        window->MissioninfoSetting(MissionManager::Instance->List_MsInfo_PC);
     }
 }
 

@@ -224,7 +224,7 @@ private:
     void AbandonStage();
     void StepInit();
     void VariableInit();
-    void MissionPopupSetting(const Stage& stage);
+    void MissionPopupSetting();
 
     void ClearStage();
     void FailStage();

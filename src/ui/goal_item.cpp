@@ -41,18 +41,25 @@ void GoalItem::SetInfo(const MissionInfo& info, int index, int totalcnt) {
     SetLabel(info.count, false, false);
     Object().SetLocalPosition(Place(index, totalcnt));
     Object().SetLocalScale(1);
+
+    const Arrangement& parts = totalcnt <= 2 ? m_oneRow : m_twoRows;
+    const auto arrange = [&parts](const Component& part, Vector2 position) {
+        part.Object().SetLocalPosition(position);
+        part.Object().SetLocalScale(parts.scale);
+    };
+    arrange(*m_Sprite, parts.icon);
+    arrange(*m_Label, parts.count);
+    arrange(*m_Check, parts.count);
 }
 
 Vector3 GoalItem::Place(int index, int totalcnt) const {
     switch (totalcnt) {
-        case 1:
-            return {0, kSingleRowY, 0};
-        case 2:
-            return {m_LocalPos.x, kSingleRowY, 0};
+        case 1: return {0, kSingleRowY, 0};
+        case 2: return {m_LocalPos.x, kSingleRowY, 0};
         case 3:  // one above two
-            return index == 0 ? Vector3(0, m_LocalPos.y, 0) : UI_ThreeMatch::Instance->m_listGoalItem[index + 1]->m_LocalPos;
-        default:
-            return m_LocalPos;
+            return index == 0 ? Vector3(0, m_LocalPos.y, 0)
+                              : UI_ThreeMatch::Instance->m_listGoalItem[index + 1]->m_LocalPos;
+        default: return m_LocalPos;
     }
 }
 

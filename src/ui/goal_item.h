@@ -14,6 +14,13 @@ class UISprite;
 /// One goal on the stage's display: its icon, and the count left or a tick.
 class GoalItem : public Component {
 public:
+    /// How the icon and the count share the slot.
+    struct Arrangement {
+        Vector2 icon{0}, count{0};
+        float scale = 1;
+    };
+
+    Arrangement m_oneRow, m_twoRows;  // for up to two goals, and for more
     /// Where the slot lies when all four are in use.
     Vector3 m_LocalPos{0};
     UISprite* m_Sprite = nullptr;

@@ -9,7 +9,8 @@ namespace {
 
 /// Lays the cover beyond the upper edge of a row of the board: above it for `side` 1, below it for -1.
 void PlaceAtRow(UISprite& cover, int row, float side) {
-    const float edge = MatchManager::Instance->m_gameField->Position().y + MatchDefine::BoardSize * (0.5f - static_cast<float>(row));
+    const float edge =
+        MatchManager::Instance->m_gameField->Position().y + kCellPitch * (0.5f - static_cast<float>(row));
     Scene& scene = Scene::Current();
     const Vector3 seen = scene.GetCamera(Layer::World).SeenBy(scene.GetCamera(Layer::Interface), {0, edge, 0});
     SceneObject& object = cover.Object();

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "abilities/effects/ani_text.h"
+#include "abilities/effects/captions.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
 #include "core/sound_manager.h"

@@ -16,7 +16,6 @@ class Board;
 class GoalItem;
 class Template;
 class UIButton;
-class UIGrid;
 class UILabel;
 class UISprite;
 class UITweener;

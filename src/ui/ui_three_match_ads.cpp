@@ -8,13 +8,13 @@
 #include "services/ad_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/windows/message_windows.h"
-#include "ui/windows/stage_window.h"
 
 namespace marzipan {
 namespace {
 
 /// By `m_adRewardItem`: row, column, cross, bomb and rainbow.
-constexpr std::array<const char*, 5> kRewardPictures = {"Mission_L", "Mission_L", "Mission_C", "Mission_B", "Mission_R"};
+constexpr std::array<const char*, 5> kRewardPictures = {"Mission_L", "Mission_L", "Mission_C", "Mission_B",
+                                                        "Mission_R"};
 constexpr int kBannerTries = 100;
 
 }  // namespace
@@ -49,10 +49,10 @@ void UI_ThreeMatch::SetAdBtn(bool bActive) {
 void UI_ThreeMatch::AdClick() {
     const MatchManager& match = *MatchManager::Instance;
     if (!match.IsResting() || AdManager::Instance->IsShowAd || !match.GetNormalItemBoard()) return;
-    if (!RequireRewardedAd()) return;
+    if (!AdManager::Instance->RequireRewardedVideo()) return;
     if (auto* offer = WindowManager::Instance->Open<TwoButtonWindow>(WindowIds::two_button_window)) {
-        offer->SetUI(static_cast<int>(Text::FreeRewardTitle), static_cast<int>(Text::FreeRewardInfo), 1,
-                     kRewardPictures[m_adRewardItem], [this] { StartRoutine(ShowAd()); }, {});
+        offer->SetUI(Text::FreeRewardTitle, Text::FreeRewardInfo, 1, kRewardPictures[m_adRewardItem],
+                     [this] { StartRoutine(ShowAd()); }, {});
     }
 }
 
@@ -64,11 +64,10 @@ Routine UI_ThreeMatch::ShowAd() {
 void UI_ThreeMatch::AdReward() {
     SetAdBtn(false);
     if (auto* reward = WindowManager::Instance->Open<OneButtonWindow>(WindowIds::one_button_window)) {
-        reward->SetUI(static_cast<int>(Text::RewardTitle), static_cast<int>(Text::BoosterReceived), 1,
-                      kRewardPictures[m_adRewardItem], [this] {
-                          MatchManager::Instance->AdReward_Item(m_adRewardItem);
-                          DrawAdRewardItem();
-                      });
+        reward->SetUI(Text::RewardTitle, Text::BoosterReceived, 1, kRewardPictures[m_adRewardItem], [this] {
+            MatchManager::Instance->AdReward_Item(m_adRewardItem);
+            DrawAdRewardItem();
+        });
     }
 }
 

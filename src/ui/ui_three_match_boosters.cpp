@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "abilities/ability_manager.h"
-#include "board/items/jelly_mon.h"
+#include "board/items/creature_items.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
 #include "core/player_asset_manager.h"
@@ -38,7 +38,8 @@ ColorType ColorOn(const Board& cell) {
 void UI_ThreeMatch::ButtonClick(SceneObject& obj) {
     const MatchManager& match = *MatchManager::Instance;
     if (obj.name == "Pause") {
-        if (match.m_StepType == StepType::Wait && !match.isSwitching) WindowManager::Instance->Open(WindowIds::pause_window);
+        if (match.m_StepType == StepType::Wait && !match.isSwitching)
+            WindowManager::Instance->Open(WindowIds::pause_window);
         return;
     }
     const int booster = static_cast<int>(std::ranges::find(kBoosterButtons, obj.name) - kBoosterButtons.begin());
@@ -57,7 +58,8 @@ void UI_ThreeMatch::CashItemSelect(int c_item) {
     if (boardIsTaken || !match.IsResting() || c_item < 0 || c_item >= kBoosterKinds) return;
 
     if (PlayerAssetManager::Instance->GetItemCount(c_item) <= 0) {
-        if (auto* shop = WindowManager::Instance->Open<ItemBuyWindow>(WindowIds::item_buy_window)) shop->SetItem(c_item);
+        if (auto* shop = WindowManager::Instance->Open<ItemBuyWindow>(WindowIds::item_buy_window))
+            shop->SetItem(c_item);
         return;
     }
     Disarm();
@@ -120,8 +122,7 @@ Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem booster) {
             co_await Co_BoosterScene(PF_Cash_Thunder, board);
             StartRoutine(abilities.ColorThunder(board, {}, touched));
             break;
-        case CashItem::None:
-            co_return;
+        case CashItem::None: co_return;
     }
     ++m_cashUseCnt[static_cast<std::size_t>(booster)];
 }

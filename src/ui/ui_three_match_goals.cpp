@@ -56,7 +56,9 @@ Routine Fly(Flight flight, Action completion) {
 }
 
 Sequence Shake(SceneObject& picture) {
-    const auto turn = [&picture](float degrees) { return Tweens::Rotate(picture, degrees, 0.1f).SetEase(Ease::Linear); };
+    const auto turn = [&picture](float degrees) {
+        return Tweens::Rotate(picture, degrees, 0.1f).SetEase(Ease::Linear);
+    };
     Sequence shake(picture);
     shake.Append(turn(-kShakeDegrees)).Append(turn(kShakeDegrees).SetLoops(6, LoopType::Yoyo)).Append(turn(0));
     return shake;
@@ -66,7 +68,7 @@ Sequence Shake(SceneObject& picture) {
 
 void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& goals) {
     const MatchManager& match = *MatchManager::Instance;
-    FirebaseManager::Instance->LogScreen(fmt::format("ThreeMatch Screen {}", match.m_StageIndex));
+    FirebaseManager::Instance->LogScreen("ThreeMatch Screen ", match.m_StageIndex);
     m_stage->SetText(match.GetStageText());
 
     const int count = static_cast<int>(std::min(goals.size(), m_listGoalItem.size()));

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "core/number_text.h"
 #include "core/object_pool.h"
 #include "engine/match_manager.h"
+#include "platform/system/device.h"
 #include "platform/widgets/widgets.h"
 #include "ui/ui_three_match.h"
 
@@ -46,13 +46,14 @@ void UI_ThreeMatch::ScoreUpdate(int score) {
     } else if (m_tweenScore.IsActive()) {
         m_tweenScore.Retarget(target);
     } else {
-        m_tweenScore = Tweens::Value(Object(), m_currentScore, target, kCountUpSeconds, [this](float shown) { ShowScore(shown); });
+        m_tweenScore =
+            Tweens::Value(Object(), m_currentScore, target, kCountUpSeconds, [this](float shown) { ShowScore(shown); });
     }
 }
 
 void UI_ThreeMatch::ShowScore(float score) {
     m_currentScore = score;
-    if (m_scoreLabel->Enabled()) m_scoreLabel->SetText(Thousands(RoundToInt(score)));
+    if (m_scoreLabel->Enabled()) m_scoreLabel->SetText(Device::GroupDigits(RoundToInt(score)));
 
     const auto full = static_cast<float>(MatchManager::Instance->m_CSD->scoreStar3);
     const float ratio = score >= full ? 1 : score / full;

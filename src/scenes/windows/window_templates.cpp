@@ -18,6 +18,13 @@ constexpr WindowTemplate kWindows[] = {
     {WindowIds::two_button_window, BuildTwoButtonWindow},
 
     // Around a stage.
+    {WindowIds::mission_window, BuildMissionWindow},
+    {WindowIds::pause_window, BuildPauseWindow},
+    {WindowIds::item_buy_window, BuildItemBuyWindow},
+    {WindowIds::game_continue_window, BuildGameContinueWindow},
+    {WindowIds::game_over_window, BuildGameOverWindow},
+    {WindowIds::game_result_window, BuildGameResultWindow},
+    {WindowIds::reserves_coin_window, BuildReservesCoinWindow},
 
     // Shop and services.
 

@@ -13,6 +13,13 @@ void BuildOneButtonWindow(SceneObject& root);
 void BuildTwoButtonWindow(SceneObject& root);
 
 // Around a stage.
+void BuildMissionWindow(SceneObject& root);
+void BuildPauseWindow(SceneObject& root);
+void BuildItemBuyWindow(SceneObject& root);
+void BuildGameContinueWindow(SceneObject& root);
+void BuildGameOverWindow(SceneObject& root);
+void BuildGameResultWindow(SceneObject& root);
+void BuildReservesCoinWindow(SceneObject& root);
 
 // Shop and services.
 

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "core/number_text.h"
 #include "core/player_asset_manager.h"
 #include "core/sound_manager.h"
 #include "core/table_data_manager.h"
 #include "core/window_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
+#include "platform/system/device.h"
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "services/firebase_manager.h"
@@ -27,13 +27,14 @@ void GameContinueWindow::SetUI(GameContinueType continueType, int failCnt) {
     m_continueGold = PriceInRow(failCnt == 1 || failCnt == 2 ? failCnt : kLastContinuePriceRow);
 
     m_title->SetText(fmt::format("{} {}", Localize(Text::Stage), MatchManager::Instance->GetStageText()));
-    m_infoTxt->SetText(Localize(continueType < GameContinueType::Bomb_MovePlus ? Text::OutOfMoves : Text::TimeBombWentOff));
+    m_infoTxt->SetText(
+        Localize(continueType < GameContinueType::Bomb_MovePlus ? Text::OutOfMoves : Text::TimeBombWentOff));
     m_Endgame->SetText(Localize(Text::EndGame));
     m_keepPlay->SetText(Localize(Text::KeepPlaying));
     ShowOnly(m_continueList, static_cast<int>(continueType));
 
     const Cost cost = CurrentCost();
-    m_continueGoldLabel->SetText(cost == Cost::Free ? "FREE" : Thousands(m_continueGold));
+    m_continueGoldLabel->SetText(cost == Cost::Free ? "FREE" : Device::GroupDigits(m_continueGold));
     m_continuGold->SetActive(cost != Cost::Advertisement);
     m_freeContinue->SetActive(cost == Cost::Advertisement);
     m_nowgold->Object().Parent()->SetActive(cost == Cost::Gold);

@@ -3,13 +3,13 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
-#include "core/number_text.h"
 #include "core/player_asset_manager.h"
 #include "core/sound_manager.h"
 #include "core/table_data_manager.h"
 #include "core/time_manager.h"
 #include "engine/match_manager.h"
 #include "platform/render/particle_system.h"
+#include "platform/system/device.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
@@ -71,7 +71,7 @@ void GameResultWindow::RecordResult() {
     const MatchManager& match = *MatchManager::Instance;
     m_nowScore = match.GameScore;
     m_starCnt = 1 + (m_nowScore >= match.m_CSD->scoreStar2) + (m_nowScore >= match.m_CSD->scoreStar3);
-    m_myScore->SetText(Thousands(m_nowScore));
+    m_myScore->SetText(Device::GroupDigits(m_nowScore));
 
     StageSaveData& record = *game.m_GameData->SSD_GetData(match.m_StageIndex);
     m_beforeStarCnt = record.m_bestStartCnt;
@@ -110,10 +110,8 @@ void GameResultWindow::GrantRewards() {
 }
 
 void GameResultWindow::PlaceNativeAd() {
-    m_adChk = !GameManager::Instance->m_GameData->IsAdFree() &&
-              AdManager::Instance->GetNativeAd(m_ad, m_adMainTexture, m_adIconTexture, m_adChoicesTexture,
-                                               m_adHeadLabel, m_adBodyLabel, m_adActionLabel);
-    m_ad->SetActive(m_adChk);
+    m_adChk = !GameManager::Instance->m_GameData->IsAdFree() && AdManager::Instance->GetNativeAd(m_ad);
+    m_ad.adParent->SetActive(m_adChk);
     const float height = m_adChk ? kTallHeight : kShortHeight;
     m_back->size.y = height;
     m_upperPart->SetLocalY(height / 2);
@@ -123,7 +121,8 @@ void GameResultWindow::PlaceNativeAd() {
 void GameResultWindow::OnDisable() {
     StageWindow::OnDisable();
     if (!GameManager::Instance->m_GameData->IsAdFree()) AdManager::Instance->LoadNativeAd();
-    if (nowgold > 0) FirebaseManager::Instance->LogEvent_AdLocation(MatchManager::Instance->m_StageIndex, "AdditionalCoin_Validate");
+    if (nowgold > 0)
+        FirebaseManager::Instance->LogEvent_AdLocation(MatchManager::Instance->m_StageIndex, "AdditionalCoin_Validate");
 }
 
 bool GameResultWindow::Admit(Click click) {

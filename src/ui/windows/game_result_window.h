@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "services/ad_base.h"
 #include "ui/windows/stage_window.h"
 
 namespace marzipan {
@@ -31,14 +32,7 @@ public:
     std::array<ParticleSystem*, kStars> m_effectStar{};
     std::array<SceneObject*, kStars> m_moveCoin{};
 
-    /// The native advertisement and its parts.
-    SceneObject* m_ad = nullptr;
-    SceneObject* m_adMainTexture = nullptr;
-    SceneObject* m_adIconTexture = nullptr;
-    SceneObject* m_adChoicesTexture = nullptr;
-    SceneObject* m_adHeadLabel = nullptr;
-    SceneObject* m_adBodyLabel = nullptr;
-    SceneObject* m_adActionLabel = nullptr;
+    NativeAdObjects m_ad;
 
     UIButton* m_adGoldBtn = nullptr;
     UIButton* m_adItemBtn = nullptr;
@@ -102,9 +96,9 @@ private:
     int m_nowCnt = 0;         // shown so far
     /// The gold of each star; 0 for one that had been earned before.
     std::array<int, kStars> m_rewardStarList{};
-    int m_totalRewardGold = 0;  // granted in this opening
-    int nowgold = 0;            // shown
-    int addgold = 0;            // what the next count-up adds
+    int m_totalRewardGold = 0;     // granted in this opening
+    int nowgold = 0;               // shown
+    int addgold = 0;               // what the next count-up adds
     int m_beforeReservesCoin = 0;  // what the bank shows while coins fly
     std::array<Vector3, kStars> m_moveCoinPos{};
     bool m_adChk = false;   // a native advertisement is placed

@@ -1,14 +1,15 @@
 #include <fmt/core.h>
 
-#include "core/number_text.h"
 #include "core/player_asset_manager.h"
 #include "core/table_data_manager.h"
 #include "core/time_manager.h"
 #include "core/window_manager.h"
+#include "platform/system/device.h"
 #include "platform/system/random.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/tween_components.h"
 #include "platform/widgets/widgets.h"
+#include "services/ad_manager.h"
 #include "ui/windows/ad_reward_window.h"
 #include "ui/windows/game_result_window.h"
 
@@ -31,7 +32,8 @@ void SetPulsing(UITweener& pulse, bool on) {
 
 void OpenGift(Slot first, int firstCount, Slot second, std::function<void(int, int, int)> onReceipt) {
     if (auto* gift = WindowManager::Instance->Open<AdRewardWindow>(WindowIds::ad_reward_window)) {
-        gift->SetItem(Localize(Text::RewardBoxTitle), Localize(Text::RewardBoxInfo), first, second, firstCount, 1, std::move(onReceipt));
+        gift->SetItem(Localize(Text::RewardBoxTitle), Localize(Text::RewardBoxInfo), first, second, firstCount, 1,
+                      std::move(onReceipt));
     }
 }
 
@@ -46,7 +48,8 @@ void GameResultWindow::Update() {
 }
 
 void GameResultWindow::OnClickAdGold() {
-    if (!Admit(&GameResultWindow::OnClickAdGold) || !m_adGoldBtn->IsInteractable() || !RequireRewardedAd()) return;
+    if (!Admit(&GameResultWindow::OnClickAdGold) || !m_adGoldBtn->IsInteractable()) return;
+    if (!AdManager::Instance->RequireRewardedVideo()) return;
     ShowRewardedAd(kPlacement, [this] {
         m_adGoldBtn->SetInteractable(false);
         ShowExtraGold(PlayerAssetManager::RESULT_AD_COIN, true);
@@ -63,7 +66,8 @@ void GameResultWindow::ShowExtraGold(int gold, bool bSound) {
 
 void GameResultWindow::OnClickAdItem() {
     if (!Admit(&GameResultWindow::OnClickAdItem) || !m_adItemBtn->IsInteractable()) return;
-    if (TimeManager::Instance->IsAdGiftCoolTime() || !RequireRewardedAd()) return;
+    if (TimeManager::Instance->IsAdGiftCoolTime()) return;
+    if (!AdManager::Instance->RequireRewardedVideo()) return;
     ShowRewardedAd(kPlacement, [this] { OpenAdGift(); });
 }
 
@@ -71,35 +75,37 @@ void GameResultWindow::OpenAdGift() {
     m_adItemBtn->SetInteractable(false);
     if (m_exchangesItme0 == kNotDrawn) m_exchangesItme0 = DrawBooster();
     if (m_exchangesItme1 == kNotDrawn) m_exchangesItme1 = DrawBooster();
-    m_ad->SetActive(false);
-    OpenGift(Slot::Gold, PlayerAssetManager::RESULT_AD_COIN, static_cast<Slot>(m_exchangesItme1), [this](int gold, int, int) {
-        ShowExtraGold(gold, false);
-        m_exchangesItme0 = m_exchangesItme1 = kNotDrawn;
-        m_ad->SetActive(m_adChk);
-        TimeManager::Instance->SetAdGiftCoolTime();
-    });
+    m_ad.adParent->SetActive(false);
+    OpenGift(Slot::Gold, PlayerAssetManager::RESULT_AD_COIN, static_cast<Slot>(m_exchangesItme1),
+             [this](int gold, int, int) {
+                 ShowExtraGold(gold, false);
+                 m_exchangesItme0 = m_exchangesItme1 = kNotDrawn;
+                 m_ad.adParent->SetActive(m_adChk);
+                 TimeManager::Instance->SetAdGiftCoolTime();
+             });
 }
 
 void GameResultWindow::OnClickExchangesStar() {
     if (!Admit(&GameResultWindow::OnClickExchangesStar) || !PlayerAssetManager::Instance->IsExchangesStar()) return;
     if (m_exchangesItme0 == kNotDrawn) m_exchangesItme0 = DrawBooster();
-    if (m_exchangesItme1 == kNotDrawn) m_exchangesItme1 = (m_exchangesItme0 + Random::Range(1, kBoosterKinds)) % kBoosterKinds;
-    m_ad->SetActive(false);
+    if (m_exchangesItme1 == kNotDrawn)
+        m_exchangesItme1 = (m_exchangesItme0 + Random::Range(1, kBoosterKinds)) % kBoosterKinds;
+    m_ad.adParent->SetActive(false);
     OpenGift(static_cast<Slot>(m_exchangesItme0), 1, static_cast<Slot>(m_exchangesItme1), [this](int, int, int) {
         PlayerAssetManager& assets = *PlayerAssetManager::Instance;
         assets.SubStar(assets.GetMaxExchangesStar(), false, true);
         assets.AddExchangesStar(1, false);
         UpdateAssets();
         m_exchangesItme0 = m_exchangesItme1 = kNotDrawn;
-        m_ad->SetActive(m_adChk);
+        m_ad.adParent->SetActive(m_adChk);
     });
 }
 
 void GameResultWindow::OnClickReservesCoin() {
     if (!Admit(&GameResultWindow::OnClickReservesCoin)) return;
     if (BaseWindow* bank = WindowManager::Instance->Open(WindowIds::reserves_coin_window)) {
-        m_ad->SetActive(false);
-        bank->CloseCall = [this] { m_ad->SetActive(m_adChk); };
+        m_ad.adParent->SetActive(false);
+        bank->CloseCall = [this] { m_ad.adParent->SetActive(m_adChk); };
     }
 }
 
@@ -110,11 +116,13 @@ void GameResultWindow::UpdateAssets() {
 }
 
 void GameResultWindow::UpdateReservesCoin() {
-    ShowReserves(PlayerAssetManager::Instance->GetReservesCoinSting(), PlayerAssetManager::Instance->IsMaxReservesCoin());
+    ShowReserves(PlayerAssetManager::Instance->GetReservesCoinSting(),
+                 PlayerAssetManager::Instance->IsMaxReservesCoin());
 }
 
 void GameResultWindow::ShowReserves(const std::string& banked, bool full) {
-    m_reservesCoinLabel->SetText(full ? banked : fmt::format("{}\n/{}", banked, Thousands(PlayerAssetManager::RESERVES_COIN_MAX)));
+    m_reservesCoinLabel->SetText(
+        full ? banked : fmt::format("{}\n/{}", banked, Device::GroupDigits(PlayerAssetManager::RESERVES_COIN_MAX)));
     SetPulsing(*m_reservesCoinTween, full);
 }
 

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
-#include "core/number_text.h"
 #include "core/player_asset_manager.h"
 #include "core/sound_manager.h"
 #include "platform/render/particle_system.h"
+#include "platform/system/device.h"
 #include "platform/widgets/widgets.h"
 #include "ui/windows/game_result_window.h"
 
@@ -70,7 +70,7 @@ void GameResultWindow::CoinArrived(SceneObject& coin) {
     constexpr int kFull = PlayerAssetManager::RESERVES_COIN_MAX;
     m_beforeReservesCoin = std::min(m_beforeReservesCoin + PlayerAssetManager::RESERVES_COIN, kFull);
     const bool full = m_beforeReservesCoin == kFull;
-    const std::string banked = Thousands(m_beforeReservesCoin);
+    const std::string banked = Device::GroupDigits(m_beforeReservesCoin);
     ShowReserves(full ? banked : fmt::format("[A0A0A0]{}[-]", banked), full);
 
     SoundManager::Instance->PlayEffect("coin");

@@ -4,7 +4,6 @@
 #include "core/table_data_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
-#include "platform/tween/animator.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
@@ -22,15 +21,6 @@ void BeginPlay() {
 
 }  // namespace
 
-void Banner::CloseAni() {
-    Object().Get<Animator>()->SetBool(kCloseFlag, true);
-}
-
-void Banner::Popup_pop() {
-    Object().Get<Animator>()->SetBool(kCloseFlag, false);
-    EndAniCall.RaiseOnce();
-}
-
 void MissionWindow::OnInit() {
     m_isReward = false;
     m_title->SetText(Localize(Text::MissionTitle));
@@ -39,9 +29,8 @@ void MissionWindow::OnInit() {
     m_autoClose = StartRoutine(co_Click_MissionPop());
 }
 
-void MissionWindow::MissioninfoSetting(const Stage& stage) {
-    const std::vector<MissionInfo>& goals = MissionManager::Instance->List_MsInfo_PC;
-    if (stage.missionInfo.empty()) Util::Debug::LogError("미션이 세팅되어 있지 않습니다.!");
+void MissionWindow::MissioninfoSetting(const std::vector<MissionInfo>& goals) {
+    if (goals.empty()) Util::Debug::LogError("미션이 세팅되어 있지 않습니다.!");
     for (std::size_t i = 0; i < m_mission.size(); ++i) {
         SceneObject& entry = *m_mission[i];
         entry.SetActive(i < goals.size());

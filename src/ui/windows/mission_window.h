@@ -2,25 +2,27 @@
 
 #include <vector>
 
+#include "ui/widgets/window_animators.h"
 #include "ui/windows/stage_window.h"
 
 namespace marzipan {
 
 class UIGrid;
 class UILabel;
-struct Stage;
+struct MissionInfo;
 
 /// Slides the mission window away, through the animator on the same object.
-class Banner : public Component, public IAniWindow {
+class Banner : public WindowAnimator {
 public:
-    static constexpr const char* kCloseFlag = "TO_BOTTOM";
+    static constexpr const char* kCloseBool = "TO_BOTTOM";
 
-    void CloseAni() override;
-    /// The closing clip has ended.
-    void Popup_pop();
+    Banner() : WindowAnimator(kCloseBool) {}
+
+    void Popup_pop() { EndClip(kCloseBool); }
 };
 
-/// Shows the goals before a stage begins, offers extra moves for an advertisement, and starts the play when it has gone.
+/// Shows the goals before a stage begins, offers extra moves for an advertisement, and starts the play when it has
+/// gone.
 class MissionWindow : public StageWindow {
 public:
     static constexpr int kRewardMoves = 3;
@@ -32,7 +34,7 @@ public:
     /// Each carries the goal's sprite, and has its label below it.
     std::vector<SceneObject*> m_mission;
 
-    void MissioninfoSetting(const Stage& stage);
+    void MissioninfoSetting(const std::vector<MissionInfo>& goals);
     void Click_MissionPop();
     void AdView();
     /// The closing clip has ended.

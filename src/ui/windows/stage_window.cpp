@@ -4,30 +4,20 @@
 
 #include "core/game_manager.h"
 #include "core/table_data_manager.h"
-#include "core/window_manager.h"
 #include "engine/match_manager.h"
 #include "services/ad_manager.h"
-#include "ui/windows/message_windows.h"
 
 namespace marzipan {
-
-bool RequireRewardedAd() {
-    if (AdManager::Instance->IsAdRewardedReady()) return true;
-    if (auto* notice = WindowManager::Instance->Open<NoticeWindow>(WindowIds::notice_window)) {
-        notice->notice_setting(Localize(Text::NoAdReady), {});
-    }
-    AdManager::Instance->LoadRewardedVideo();
-    return false;
-}
 
 bool StageWindow::IsBusy() const {
     return IsClosing() || !IsLive() || AdManager::Instance->IsShowAd;
 }
 
 void StageWindow::ShowRewardedAd(const std::string& placement, Action onReward) {
-    AdManager::Instance->ShowRewardedVideo(placement, [this, opening = Object().CurrentLife(), onReward = std::move(onReward)] {
-        if (!opening.Ended() && !IsClosing()) onReward();
-    });
+    AdManager::Instance->ShowRewardedVideo(placement,
+                                           [this, opening = Object().CurrentLife(), onReward = std::move(onReward)] {
+                                               if (!opening.Ended() && !IsClosing()) onReward();
+                                           });
 }
 
 void StageWindow::CloseAfterAdBreak(Action then) {

@@ -7,9 +7,6 @@
 
 namespace marzipan {
 
-/// Whether a rewarded advertisement is ready. If none is, tells the player so and asks for one.
-bool RequireRewardedAd();
-
 /// What the windows of a stage share: advertisements, and the ways out of the stage.
 class StageWindow : public BackBaseWindow {
 protected:

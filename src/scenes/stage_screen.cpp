@@ -1,0 +1,225 @@
+#include "scenes/stage_screen.h"
+
+#include <fmt/core.h>
+
+#include "core/screen_fitting.h"
+#include "scenes/effect_particles.h"
+#include "scenes/stage_screen_parts.h"
+#include "ui/boosters.h"
+#include "ui/goal_item.h"
+#include "ui/reward_box.h"
+#include "ui/ui_block.h"
+#include "ui/ui_three_match.h"
+
+namespace marzipan {
+namespace {
+
+constexpr float kBarWidth = 612;
+constexpr float kTopBarHeight = 156;
+constexpr float kBottomBarHeight = 124;
+/// Between a bar and the edge of the screen. The moves disc stands out above the top bar.
+constexpr float kTopMargin = 18, kBottomMargin = 12;
+constexpr Vector2 kBoxSize{200, 124};
+constexpr float kBoxX = 194;
+
+Pane Box(const Pane& bar, std::string name, float x) {
+    const Pane box = bar.Group(std::move(name), {x, 3});
+    box.Picture("panel", {.width = kBoxSize.x, .height = kBoxSize.y});
+    return box;
+}
+
+GoalItem& GoalSlot(const Pane& box, Vector2 home) {
+    const Pane slot = box.Group("Goal", home);
+    auto& goal = slot.Object().Add<GoalItem>();
+    goal.m_LocalPos = {home, 0};
+    goal.m_oneRow = {.icon = {0, 17}, .count = {0, -34}, .scale = 1};
+    goal.m_twoRows = {.icon = {-20, 0}, .count = {25, -1}, .scale = 0.74f};
+    goal.m_Sprite = &slot.Picture("", {.width = 64, .height = 64});
+    goal.m_Label = &slot.Label("Count", {.width = 62, .size = 31});
+    goal.m_Check = &slot.Picture("tick", {.width = 44, .height = 44});
+    goal.m_HitEffect = &AddParticles(slot, Particles::Twinkles({.size = 0.9f, .seconds = 0.4f, .count = 6}));
+    return goal;
+}
+
+void BuildGoals(const Pane& box, UI_ThreeMatch& display) {
+    for (const Vector2 home : {Vector2(-45, 27), Vector2(45, 27), Vector2(-45, -23), Vector2(45, -23)}) {
+        display.m_listGoalItem.push_back(&GoalSlot(box, home));
+    }
+}
+
+void BuildScore(const Pane& box, UI_ThreeMatch& display) {
+    box.Label("Level", {.text = Text::Level, .x = -36, .y = 37, .width = 96, .size = 25, .align = Align::Right});
+    display.m_stage = &box.Label("Stage", {.x = 51, .y = 37, .width = 64, .size = 25, .align = Align::Left});
+
+    const Pane gauge = box.Group("Gauge", {-6, 1});
+    gauge.Picture("gauge_track", {.scale = 0.95f});
+    display.m_scoreGauge = &gauge.Picture("gauge_fill", {.scale = 0.95f});
+    display.m_scoreGauge->type = UISprite::Type::Filled;
+    for (std::size_t i = 0; i < display.m_stars.size(); ++i) {
+        const Pane marker = gauge.Group("Marker");
+        marker.Picture("star_empty", {.width = 36, .height = 36});
+        display.m_stars[i] = &marker.Picture("star", {.width = 36, .height = 36}).Object();
+        display.m_scoreMarkers[i] = &marker.Object();
+    }
+    display.m_scoreLabel = &box.Label("Score", {.y = -34, .width = 170, .size = 26});
+}
+
+void BuildMoves(const Pane& bar, UI_ThreeMatch& display) {
+    const Pane disc = bar.Group("Moves");
+    disc.Picture("moves_disc");
+    disc.Label("Caption", {.text = Text::Moves, .y = 42, .width = 92, .size = 23, .ink = InkOn(kBlue)});
+
+    const Pane count = disc.Group("Count", {0, -9});
+    display.m_movesScale = &AddPulse(count.Object(), 1.14f, 0.35f);
+    display.m_movesRotate = &count.Object().Add<TweenRotation>(Vector3(0, 0, -6), Vector3(0, 0, 6), 0.25f);
+    display.m_movesScale->SetEnabled(false);
+    display.m_movesRotate->SetEnabled(false);
+    display.m_moveLabel = &count.Label("MovesLeft", {.width = 116, .size = 66, .ink = InkOn(kBlue)});
+    display.m_movesColor = kWhite;
+    display.m_movesEffectColor = kBlue.dark;
+    display.m_movesWarningColor = Color::Rgb(0xffe14d);
+    display.m_movesWarningEffectColor = kRed.dark;
+}
+
+void BuildTopBar(const Pane& screen, UI_ThreeMatch& display) {
+    const Pane belowBanner = screen.Anchored("Top", UIAnchor::kTop).Group("BelowBanner");
+    belowBanner.Object().Add<AdsHightController>();
+    const Pane bar = belowBanner.Group("TopBar", {0, -kTopMargin - kTopBarHeight / 2});
+    bar.Picture("hud_bar", {.width = kBarWidth, .height = kTopBarHeight});
+    BuildGoals(Box(bar, "Goals", -kBoxX), display);
+    BuildScore(Box(bar, "Progress", kBoxX), display);
+    BuildMoves(bar, display);
+    display.m_topPoint = &bar.Group("TopPoint", {0, -kTopBarHeight / 2}).Object();
+
+    // It swells to three times this size.
+    const Pane added = bar.Raised("AddedMoves").Group("Pop", {0, -110});
+    added.Picture("glow", {.width = 90, .height = 90, .tint = Color::Rgb(0xfff3a0)});
+    display.m_moveCountLable = &added.Label("Count", {.size = 36, .ink = InkOn(kGreen)});
+    display.m_moveCountAni = &added.Object();
+    added.Object().SetActive(false);
+}
+
+void BindToDisplay(const ButtonParts& parts, UI_ThreeMatch& display) {
+    parts.button->onClick = [&display, object = parts.object, click = parts.button->onClick] {
+        display.ButtonClick(*object);
+        click();
+    };
+}
+
+void BuildBooster(const Pane& bar, UI_ThreeMatch& display, int index) {
+    constexpr Vector2 kBadge{38, -32};
+    const ButtonParts button = bar.PictureButton(fmt::format("C_Item{}", index + 1), "booster_socket",
+                                                 {.x = -14 + 120.f * static_cast<float>(index), .y = 1}, {});
+    BindToDisplay(button, display);
+    const Pane& look = button.look;
+    look.Picture(kBoosterLooks[index].sprite, {.y = 2, .width = 74, .height = 74});
+
+    UILabel& count = look.Label("Count", {.x = kBadge.x, .y = kBadge.y, .width = 34, .size = 23, .ink = InkOn(kGreen)});
+    count.depth = 1;  // over its badge, which as its child hides and pops with it
+    Pane(count.Object()).Picture("badge_green");
+    display.m_cashItemLabels[index] = &count;
+
+    const Pane plus = look.Group("Plus", kBadge);
+    plus.Picture("badge_orange");
+    plus.Picture("icon_plus", {.y = 1, .width = 28, .height = 28});
+    display.m_cashItemPlus[index] = &plus.Object();
+
+    // The cover takes the touches of a booster that is still locked.
+    SceneObject& cover = Pane(*button.object).Picture("booster_cover").Object();
+    cover.Add<Collider>(button.face->size);
+    display.m_cashItemCovers[index] = &cover;
+}
+
+void BuildBottomBar(const Pane& screen, UI_ThreeMatch& display) {
+    const Pane bar = screen.Anchored("BottomBar", UIAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight / 2});
+    bar.Picture("hud_bar", {.width = kBarWidth, .height = kBottomBarHeight});
+    display.m_bottomPoint = &bar.Group("BottomPoint", {0, kBottomBarHeight / 2}).Object();
+
+    BindToDisplay(bar.Button("Pause", {.style = kBlue, .icon = "icon_pause", .x = -242, .y = 2}, {}), display);
+    for (int i = 0; i < kBoosterKinds; ++i) BuildBooster(bar, display, i);
+
+    const ButtonParts offer =
+        bar.Button("AdOffer", {.style = kOrange, .icon = "icon_video", .x = -134, .y = 2, .round = true},
+                   [&display] { display.AdClick(); });
+    offer.look.Picture("Mission_R", {.x = 32, .y = -28, .width = 42, .height = 42});
+    AddPulse(*offer.object, 1.08f, 0.6f);
+    offer.object->SetActive(false);
+    display.m_adBtn = offer.button;
+
+    const Pane hint = bar.Raised("JellyMonHint");
+    hint.Picture("talk_box", {.x = 58, .width = 480, .height = 108});
+    hint.Label("Hint", {.text = Text::JellyMonHint, .x = 58, .y = 2, .width = 430, .height = 80, .size = 28});
+    hint.Object().SetActive(false);
+    display.m_jellyMonText = &hint.Object();
+}
+
+void BuildBlock(const Pane& screen, UI_ThreeMatch& display) {
+    const Pane block = screen.Group("Block");
+    auto& covers = block.Object().Add<UIBlock>();
+    for (UISprite** cover : {&covers.Top_spr, &covers.Bottom_spr}) {
+        *cover = &block.Picture("white", {.width = kBandWidth, .height = kBandWidth, .tint = kShade});
+        (*cover)->depth = UI_ThreeMatch::kBlockDepth;
+    }
+    block.Object().SetActive(false);
+    display.m_Block = &block.Object();
+}
+
+void BuildSkipLayer(const Pane& overlay, UI_ThreeMatch& display) {
+    // The stage controller reads the touch itself; this only keeps it from the buttons below.
+    const ButtonParts layer =
+        overlay.TouchArea("SkipBonus", {.width = kBandWidth, .height = kBandWidth, .silent = true}, {});
+    const Pane hint =
+        Pane(*layer.object).Anchored("Hint", UIAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight + 30});
+    hint.Picture("pill_dark", {.width = 300, .height = 46});
+    hint.Label("Caption", {.text = Text::TapToSkip, .width = 270, .size = 26, .ink = kSkyInk});
+    AddPulse(hint.Object(), 1.06f);
+    layer.object->SetActive(false);
+    display.m_MatchPause = layer.object;
+}
+
+void BuildRewardBox(const Pane& overlay) {
+    auto& flight = overlay.Object().Add<RewardBox>();
+    const Pane shaft = overlay.Group("Shaft");
+    const ButtonParts box =
+        shaft.TouchArea("RewardBox", {.width = 128, .height = 176}, [&flight] { flight.OnRewardBoxClick(); });
+    box.object->Add<TweenPosition>(Vector3(0, -10, 0), Vector3(0, 10, 0), 1.1f);
+    box.object->Add<TweenRotation>(Vector3(0, 0, -5), Vector3(0, 0, 5), 1.5f);
+
+    const auto shine = [&box](ParticleSettings settings) {
+        settings.loop = settings.playOnEnable = true;
+        settings.duration = 0.8f;
+        return &AddParticles(box.look, settings, {0, -40});
+    };
+    flight.Shine1 = shine(Particles::Shine("fx_glow", {.size = 2.2f, .seconds = 1.2f, .color = Color::Rgb(0xfff3a0)}));
+    box.look.Picture("gift_flying");
+    flight.Shine2 = shine(Particles::Twinkles({.size = 1.5f, .seconds = 0.8f, .count = 5}));
+    flight.m_ShaftObj = &shaft.Object();
+    flight.m_RewardBoxObj = box.object;
+}
+
+}  // namespace
+
+ParticleSystem& AddParticles(const Pane& pane, const ParticleSettings& settings, Vector2 position) {
+    SceneObject& object = pane.Group("Particles", position).Object();
+    object.SetLocalScale({kArtUnitsPerWorldUnit, kArtUnitsPerWorldUnit, 1});
+    return object.Add<ParticleSystem>(settings);
+}
+
+void BuildStageScreen(SceneObject& screen) {
+    auto& display = screen.Add<UI_ThreeMatch>();
+    const Pane widgets = Pane(screen).Raised("Display");
+    display.m_threeMatchObject = &widgets.Object();
+
+    BuildTopBar(widgets, display);
+    BuildBottomBar(widgets, display);
+    BuildBlock(widgets, display);
+    BuildRewardBox(widgets.Raised("RewardBoxFlight", 2));
+    display.m_objPanel = &widgets.Raised("Pooled", 3).Object();
+
+    const Pane overlay = widgets.Raised("Overlay", 4);
+    BuildStageCaptions(overlay, display);
+    BuildSkipLayer(overlay, display);
+    BuildBoosterScenes(display);
+}
+
+}  // namespace marzipan

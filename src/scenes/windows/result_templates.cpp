@@ -1,0 +1,176 @@
+#include <fmt/core.h>
+
+#include "core/player_asset_manager.h"
+#include "platform/tween/animator.h"
+#include "scenes/effect_particles.h"
+#include "scenes/kit/dialog.h"
+#include "scenes/native_ad_panel.h"
+#include "scenes/stage_screen_parts.h"
+#include "scenes/windows/window_templates.h"
+#include "ui/windows/game_result_window.h"
+#include "ui/windows/reserves_coin_window.h"
+
+namespace marzipan {
+namespace {
+
+constexpr Color kSunlight = Color::Rgb(0xffe14d);
+
+struct StarPlace {
+    Vector2 position;
+    float size;
+    float angle;
+};
+
+/// From the frame's top edge, in the order of earning.
+constexpr std::array<StarPlace, GameResultWindow::kStars> kStarPlaces{{
+    {{-146, -138}, 122, 12},
+    {{0, -122}, 156, 0},
+    {{146, -138}, 122, -12},
+}};
+
+/// The star slams down; the clip's events drive the window on to the next one.
+SceneObject& FallingStar(const Pane& place, float size, GameResultWindow& window) {
+    const Pane star = place.Group("Star");
+    UISprite& glow = star.Picture("glow", {.width = size * 1.5f, .height = size * 1.5f, .tint = kSunlight});
+    UISprite& picture = star.Picture("star_big", {.width = size, .height = size});
+    picture.depth = 1;
+    auto& events = star.Object().Add<ResultStarAni>(window);
+    star.Object().Add<Animation>().clip = {[&glow, &picture, &events](Sequence& clip) {
+        SceneObject& object = picture.Object();
+        object.SetLocalScale(3);
+        object.SetLocalAngle(50);
+        picture.color.a = glow.color.a = 0;
+        clip.Append(Tweens::Scale(object, 0.9f, 0.22f).SetEase(Ease::InQuad))
+            .Join(Tweens::Rotate(object, 0, 0.22f))
+            .Join(Tweens::Fade(picture, 1, 0.1f))
+            .AppendCallback([&events] {
+                events.GoldPlusAni();
+                events.starEffect();
+            })
+            .Append(Tweens::Scale(object, 1, 0.2f).SetEase(Ease::OutBack))
+            .Join(Tweens::Fade(glow, 0.8f, 0.2f))
+            .AppendCallback([&events] { events.NextSartAni(); });
+    }};
+    star.Object().SetActive(false);
+    return star.Object();
+}
+
+void BuildStars(const Pane& head, GameResultWindow& window) {
+    for (std::size_t i = 0; i < kStarPlaces.size(); ++i) {
+        const auto [position, size, angle] = kStarPlaces[i];
+        const Pane place = head.Group("StarPlace", position);
+        place.Object().SetLocalAngle(angle);
+        place.Picture("star_big_empty", {.width = size, .height = size});
+        window.m_resultStar[i] = &FallingStar(place, size, window);
+        window.m_effectStar[i] = &AddParticles(
+            head, Particles::Stars({.size = 3.4f, .seconds = 0.7f, .count = 12, .color = kSunlight}), position);
+        window.m_effectStar[i]->depth = 2;
+        UISprite& coin = head.Picture("coin", {.x = position.x, .y = position.y});
+        coin.depth = 3;
+        window.m_moveCoin[i] = &coin.Object();
+    }
+}
+
+struct Counter {
+    SceneObject* button;
+    UILabel* label;
+    TweenScale* pulse;
+};
+
+Counter AddCounter(const Pane& head, std::string name, std::string_view icon, float x, float textSize, Action onClick) {
+    const ButtonParts button = head.TouchArea(std::move(name), {.x = x, .y = 104, .width = 230}, std::move(onClick));
+    button.look.Picture("pill", {.x = 14, .width = 200, .height = 72});
+    UISprite& picture = button.look.Picture(icon, {.x = -76, .y = 2, .width = 92, .height = 92});
+    UILabel& label =
+        button.look.Label("Count", {.x = 34, .y = 2, .width = 128, .height = 60, .size = textSize, .ink = kCounterInk});
+    label.Style().lineSpacing = 1.1f;
+    return {button.object, &label, &AddPulse(picture.Object(), 1.15f, 0.4f)};
+}
+
+void BuildCounters(const Pane& head, GameResultWindow& window) {
+    const Counter stars = AddCounter(head, "StarGift", "star_gift", -140, 30, [&] { window.OnClickExchangesStar(); });
+    window.m_starLabel = stars.label;
+    window.m_statGiftTween = stars.pulse;
+
+    const Counter bank = AddCounter(head, "Bank", "piggy_bank", 140, 26, [&] { window.OnClickReservesCoin(); });
+    window.m_ReservesCoinBtn = bank.button;
+    window.m_reservesCoinLabel = bank.label;
+    window.m_reservesCoinTween = bank.pulse;
+}
+
+void BuildOffers(const Pane& foot, GameResultWindow& window) {
+    const auto offer = [&foot](std::string name, const Hue& hue, float x, Action onClick) {
+        const ButtonParts button = foot.Button(
+            std::move(name), {.style = hue, .icon = "icon_video", .x = x, .y = -60, .width = 256}, std::move(onClick));
+        button.icon->Object().SetLocalX(-78);
+        return button;
+    };
+    const ButtonParts gold = offer("AdGold", kOrange, -138, [&] { window.OnClickAdGold(); });
+    gold.look.Label("Amount", {.literal = fmt::format("+{}", PlayerAssetManager::RESULT_AD_COIN),
+                               .x = 4,
+                               .y = 3,
+                               .width = 100,
+                               .size = 34,
+                               .ink = InkOn(kOrange)});
+    gold.look.Picture("coin", {.x = 84, .y = 3, .scale = 0.8f});
+    window.m_adGoldBtn = gold.button;
+
+    const ButtonParts gift = offer("AdGift", kPurple, 138, [&] { window.OnClickAdItem(); });
+    gift.look.Picture("gift_closed", {.x = 74, .y = 8, .scale = 0.42f});
+    gift.look.Label("Plus", {.literal = "+", .x = -6, .y = 3, .size = 44, .ink = InkOn(kPurple)});
+    window.m_adItemBtn = gift.button;
+    window.m_adItemCoolLabel = &gift.look.Label("CoolDown", {.y = -44, .size = 24, .ink = kSkyInk});
+    window.m_adItemCoolLabel->depth = 1;
+    Pane(window.m_adItemCoolLabel->Object()).Picture("button_small_grey", {.y = -2, .width = 116, .height = 44});
+}
+
+}  // namespace
+
+void BuildGameResultWindow(SceneObject& root) {
+    auto& window = root.Add<GameResultWindow>();
+    Dialog dialog(root, {.height = GameResultWindow::kShortHeight});
+    const Pane head(dialog.Head());
+    const Pane foot = dialog.Group("Foot");
+    window.m_back = &dialog.Frame();
+    window.m_upperPart = &head.Object();
+    window.m_lowerPart = &foot.Object();
+    window.m_titleTxt = &dialog.Title();
+    dialog.CloseButton([&] { window.PlayExit(); });
+
+    BuildCounters(head, window);
+    BuildStars(head, window);
+    window.m_myScore = &head.Label("Score", {.y = -224, .width = 400, .size = 46});
+    head.Picture("coin", {.x = -44, .y = -274, .scale = 0.68f});
+    window.m_rewardGold = &head.Label("Gold", {.x = 34, .y = -274, .width = 104, .size = 32, .ink = kGoldInk});
+
+    constexpr float kButtonY = -352;
+    head.Button("Replay",
+                {.style = kBlue, .icon = "icon_replay", .x = -184, .y = kButtonY, .width = 100, .silent = true},
+                [&] { window.restartclick(); });
+    head.Button("Next", {.text = Text::Next, .x = 60, .y = kButtonY, .width = 348, .silent = true},
+                [&] { window.nextlevelclick(); });
+
+    window.m_ad = AddNativeAdPanel(head.Object(), {0, -594});
+    BuildOffers(foot, window);
+}
+
+void BuildReservesCoinWindow(SceneObject& root) {
+    auto& window = root.Add<ReservesCoinWindow>();
+    Dialog dialog(root, {.height = 600});
+    dialog.Title(Text::BankTitle);
+    dialog.CloseButton([&] { window.ExitClick(); });
+
+    dialog.Picture("glow", {.y = 136, .width = 320, .height = 320, .tint = kSunlight});
+    dialog.Picture("piggy_bank", {.y = 136, .scale = 1.15f});
+    dialog.Picture("pill_dark", {.y = -6, .width = 340, .height = 56});
+    dialog.Picture("coin", {.x = -160, .y = -6});
+    window.m_CoinLabel = &dialog.Label("Banked", {.x = 16, .y = -6, .width = 270, .size = 32, .ink = kCounterInk});
+    window.m_noticLabel = &dialog.Paragraph({.y = -100, .height = 104, .size = 28});
+
+    const ButtonParts buy =
+        dialog.Button("Buy", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.ButtonClick(); });
+    window.m_button = buy.button;
+    window.m_btnLabel = buy.label;
+}
+
+}  // namespace marzipan
