@@ -25,7 +25,7 @@ constexpr float kLeastShake = 0.02f;
 
 /// A spiral or a tree takes the hit and shields the cells behind it.
 bool StopsShots(const Board& cell) {
-    return (cell.m_item && cell.m_item->m_ItemType == ItemType::Spiral) || cell.GetPanel(PanelType::S_Tree);
+    return cell.Holds(ItemType::Spiral) || cell.GetPanel(PanelType::S_Tree);
 }
 
 /// The cells that lie exactly `distance` steps above, below, left and right.

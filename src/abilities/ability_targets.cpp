@@ -29,7 +29,7 @@ bool IsFree(const Board& cell) {
 }
 
 bool HasPiece(const Board& cell, ItemType type) {
-    return cell.IsNowItemBrust() && cell.m_item->m_ItemType == type;
+    return cell.Holds(type) && cell.IsNowItemBrust();
 }
 
 bool HasLayer(const Board& cell, PanelType type) {
@@ -163,8 +163,7 @@ Board* AbilityManager::GetGhostTargetBoard() {
     const int start = Random::Range(0, kCellCount);
     for (int i = 0; i < kCellCount; ++i) {
         Board* cell = m_MatchMgr->m_ListBoard[(start + i) % kCellCount];
-        const bool plain = cell->m_item && cell->m_item->m_ItemType == ItemType::Normal;
-        if (plain && !cell->IsDropAnim && !cell->IsItemBrusting) return cell;
+        if (cell->Holds(ItemType::Normal) && !cell->IsDropAnim && !cell->IsItemBrusting) return cell;
     }
     return nullptr;
 }

@@ -125,8 +125,7 @@ void JellyMon::ToggleSelection() {
 }
 
 void JellyMon::JellyMonDrop(Board* bd) {
-    if (SwitchingTouch || JellyMon_Fly || !m_BrustJellyMon) return;
-    if (bd->m_item && bd->m_item->m_ItemType == ItemType::JellyMon) return;
+    if (SwitchingTouch || JellyMon_Fly || !m_BrustJellyMon || bd->Holds(ItemType::JellyMon)) return;
     m_BrustJellyMon->JumpTo(bd);
 }
 

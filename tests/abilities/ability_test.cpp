@@ -1,0 +1,268 @@
+#include <set>
+
+#include "abilities/ability_manager.h"
+#include "board/items/special_items.h"
+#include "playtest/board_check.h"
+#include "playtest/bot.h"
+#include "support/stage_fixture.h"
+
+namespace marzipan {
+namespace {
+
+using enum ItemType;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+constexpr CellPosition kLeft{3, 4}, kRight{4, 4};
+constexpr ItemType kCombiners[] = {Butterfly, Line_X, Line_C, Bomb, Rainbow, Ghost};
+
+class AbilityTest : public StageFixture {
+protected:
+    static AbilityManager& Abilities() { return *AbilityManager::Instance; }
+
+    static TestStage PairStage(ItemType left, ItemType right) {
+        return TestStage().Piece(kLeft, left).Piece(kRight, right).Refill();
+    }
+
+    /// Drags the left piece onto the right one, and runs until their ability has begun.
+    void Combine() {
+        driver.Swap(kLeft, kRight);
+        ASSERT_TRUE(driver.WaitUntil([] { return Match().m_StepType == StepType::Matching; }));
+    }
+
+    static std::vector<int> CellsWhere(auto test) {
+        std::vector<int> cells;
+        for (Board* cell : Match().m_ListBoard) {
+            if (test(*cell)) cells.push_back(cell->Index());
+        }
+        return cells;
+    }
+};
+
+TEST_F(AbilityTest, OnlyTheHostCountsThePair) {
+    using K = MissionKind;
+    struct Case {
+        ItemType a, b;
+        K pair, host, partner;
+    };
+    for (const Case& c :
+         {Case{Line_X, Line_C, K::Cross_Line, K::Cross, K::Line}, Case{Bomb, Line_Y, K::Bomb_Line, K::Bomb, K::Line},
+          Case{Line_C, Bomb, K::Bomb_Cross, K::Bomb, K::Cross},
+          Case{Line_C, Rainbow, K::Rainbow_Cross, K::Rainbow, K::Cross}}) {
+        SCOPED_TRACE(NameOf(c.pair));
+        TestStage stage;
+        stage.Piece(kLeft, c.a, ColorType::RED).Piece(kRight, c.b, c.b == Rainbow ? ColorType::None : ColorType::RED);
+        for (const K kind : {c.pair, c.host, c.partner}) stage.Goal(MissionType::OrderS, kind, 9);
+        Start(stage);
+        Combine();
+        // Before a cascade can make more of them.
+        ASSERT_TRUE(driver.WaitUntil([] { return GoalLeft(1) < 9 && GoalLeft(2) < 9; }));
+        EXPECT_THAT((std::array{GoalLeft(0), GoalLeft(1), GoalLeft(2)}), testing::Each(8));
+    }
+}
+
+TEST_F(AbilityTest, RainbowConvertsThePlainPiecesOfThePartnersColor) {
+    for (const ItemType kind : {Butterfly, Line_C, Bomb}) {
+        Start(TestStage({"R.R.R.R.R", "", "R.R"})
+                  .Piece({0, 2}, JellyMon)
+                  .Piece({2, 2}, TimeBomb)
+                  .Piece({8, 0}, Normal)
+                  .Layer({8, 0}, PanelType::Bottle_Cage)
+                  .Piece(kLeft, Rainbow)
+                  .Piece(kRight, kind, ColorType::RED));
+        Combine();
+        ASSERT_TRUE(driver.WaitUntil([] { return Cell(kRight).IsItemBrusting; }));
+        const auto converted = CellsWhere([&](Board& cell) { return cell.Holds(kind) && cell.IsItemBrusting; });
+        EXPECT_THAT(converted, testing::ElementsAre(0, 2, 4, 6, TestStage::IndexOf(kRight))) << NameOf(kind);
+        Rest();
+    }
+}
+
+TEST_F(AbilityTest, LoneRainbowStrikesOneColorInOneFrame) {
+    TestStage stage = TestStage().Piece(kLeft, Rainbow);
+    Start(stage);
+    Match().m_AppearColor = {ColorType::BLUE};
+    const auto blue = CellsWhere([](Board& cell) { return cell.m_item->m_Color == ColorType::BLUE; });
+    const auto burst = [] { return CellsWhere([](Board& cell) { return !cell.m_item->IsVisible(); }); };
+
+    Cell(kLeft).Brust(kRangeBurst);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !burst().empty(); }));
+    EXPECT_EQ(burst(), blue);
+    Rest();
+    EXPECT_EQ(RainbowItem::m_BurstCount, 0);
+}
+
+TEST_F(AbilityTest, LightningKeepsTheTouchedColor) {
+    Start(TestStage({"R.R.G"}).Goal(MissionType::OrderN, MissionKind::Red, 9));
+    Abilities().StartRoutine(Abilities().ColorThunder(&Cell({4, 0}), {}, ColorType::RED));
+    EXPECT_THAT(CellsWhere([](Board& cell) { return cell.IsItemBrusting; }), testing::ElementsAre(0, 2));
+}
+
+TEST_F(AbilityTest, HammerTurnsARingIntoALine) {
+    Start(TestStage({"_"}).Layer({0, 0}, PanelType::Ring, static_cast<int>(ColorType::GREEN)));
+    Abilities().StartRoutine(Abilities().Hammer(&Cell({0, 0}), {}));
+    driver.Wait(Time::kFramesPerSecond);
+    Rest();
+    EXPECT_THAT(TypeAt({0, 0}), testing::AnyOf(Line_X, Line_Y));
+    EXPECT_EQ(ColorAt({0, 0}), ColorType::GREEN);
+    EXPECT_THAT(Board::ListRingPanel, IsEmpty());
+    EXPECT_FALSE(Cell({0, 0}).IsRingBoard);
+}
+
+TEST_F(AbilityTest, ShotsCarryJamUntilSomethingRefusesIt) {
+    Start(TestStage({"......_"})
+              .Piece({2, 0}, Line_X)
+              .Layer({2, 0}, PanelType::Jam, -1)
+              .Layer({6, 0}, PanelType::Bread_Block, 3));
+    Cell({2, 0}).Brust(kRangeBurst);
+    driver.Wait(Time::kFramesPerSecond);
+    EXPECT_THAT(CellsWhere([](Board& cell) { return cell.IsJamBoard; }), testing::ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+TEST_F(AbilityTest, ButterfliesGoWhereTheyHelpMost) {
+    using K = MissionKind;
+    using T = MissionType;
+    const TestStage board = TestStage({"G.._", "", ""})
+                                .Layer({1, 0}, PanelType::Wafer_floor)
+                                .Piece({2, 0}, Key)
+                                .Layer({3, 0}, PanelType::Bread_Block)
+                                .Piece({5, 0}, Misson_Food1)
+                                .Piece({7, 0}, Normal, ColorType::GREEN)
+                                .Layer({7, 0}, PanelType::Bottle_Cage);
+    struct Case {
+        std::vector<MissionInfo> goals;
+        std::vector<int> targets;
+    };
+    const Case cases[] = {
+        {{{T::OrderN, K::Green, 5}, {T::Food, K::MintCake, 1}, {T::Wafer, K::Wafer, 1}}, {1}},
+        {{{T::OrderN, K::Green, 5}, {T::Food, K::MintCake, 1}, {T::Wafer, K::Wafer, 0}}, {14}},  // under the dish
+        {{{T::OrderN, K::Green, 5}, {T::OrderN, K::Bread, 1}}, {0, 3}},
+        {{{T::OrderN, K::Red, 5}}, {2}},                                // the key
+        {{{T::OrderN, K::Red, 5}, {T::OrderN, K::Bottle, 0}}, {1, 3}},  // any layer that breaks
+    };
+    Start(board);
+    for (const Case& c : cases) {
+        Missions().List_MsInfo_PC = c.goals;
+        std::set<int> chosen;
+        for (int i = 0; i < 50; ++i) chosen.insert(Abilities().GetFlyTargetBoard(false)->Index());
+        EXPECT_THAT(chosen, UnorderedElementsAreArray(c.targets));
+    }
+}
+
+TEST_F(AbilityTest, TwoButterfliesHitThreeCells) {
+    TestStage stage = TestStage().Piece(kLeft, Butterfly).Piece(kRight, Butterfly);
+    stage.Goal(MissionType::Wafer, MissionKind::Wafer);
+    for (const int x : {0, 2, 6, 8}) stage.Layer({x, 0}, PanelType::Wafer_floor);
+    Start(stage);
+    Swap(kLeft, kRight);
+    EXPECT_EQ(GoalLeft(), 1);
+}
+
+TEST_F(AbilityTest, GhostMakesThreeBombsAndKeepsASpecialPartnerForLast) {
+    Start(TestStage().Piece(kLeft, Line_X).Piece(kRight, Ghost));
+    Combine();
+    ASSERT_TRUE(driver.WaitUntil([] { return CountOf(Bomb) > 0; }));
+    EXPECT_EQ(CountOf(Bomb), 3);
+    EXPECT_FALSE(Cell(kLeft).IsItemBrusting);
+    ASSERT_TRUE(driver.WaitUntil([] { return !Match().SpecialEffect; }));
+    EXPECT_TRUE(Cell(kLeft).IsItemBrusting);
+    Rest();
+}
+
+TEST_F(AbilityTest, BoardStaysFrozenUntilTheSecondGhostHasDone) {
+    Start(PairStage(Ghost, Ghost));
+    Combine();
+    ASSERT_TRUE(driver.WaitUntil([] { return !Match().SpecialEffect; }));
+    driver.Wait(Time::kFramesPerSecond / 3);
+    EXPECT_EQ(CountOf(Ghost), 0);
+}
+
+TEST_F(AbilityTest, PartnerThatCannotBurstGoesBackToItsCell) {
+    for (const auto& [partner, host] : {std::pair(Misson_Food1, Ghost), {JellyMon, Ghost}, {JellyMon, Rainbow}}) {
+        Start(PairStage(partner, host));
+        const PieceRef survivor = Cell(kLeft).m_item;
+        Combine();
+        ASSERT_TRUE(driver.WaitUntil([] { return !Cell(kRight).m_item->IsVisible(); }));
+        ASSERT_TRUE(survivor);
+        EXPECT_LT(Distance(survivor->Object().Position(), Cell(kLeft).GetBoardPos()), 0.01f) << NameOf(partner);
+        Rest();
+    }
+}
+
+TEST_F(AbilityTest, CakeBlastReachesEveryCellButOtherCakes) {
+    TestStage stage({"__.....__", "__.....__"});
+    for (const int x : {0, 7}) {
+        stage.Layer({x, 0}, PanelType::Cake_A, 3).Layer({x + 1, 0}, PanelType::Cake_B, 3);
+        stage.Layer({x, 1}, PanelType::Cake_C, 3).Layer({x + 1, 1}, PanelType::Cake_D, 3);
+    }
+    Start(stage);
+    int completions = 0;
+    Abilities().Ability_CakePanel(&Cell({0, 0}), [&] { ++completions; });
+    ASSERT_TRUE(driver.WaitUntil([] { return !Match().SpecialEffect; }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(CellsWhere([](Board& cell) { return cell.m_item && cell.m_item->IsVisible(); }), IsEmpty());
+    EXPECT_EQ(DefenceAt({7, 0}, PanelType::Cake_A), 3);
+    EXPECT_EQ(DefenceAt({7, 1}, PanelType::Cake_C), 3);
+}
+
+TEST_F(AbilityTest, TurnEndsThoughAPieceOfThePairVanishes) {
+    for (const ItemType left : kCombiners) {
+        for (const ItemType right : kCombiners) {
+            for (const CellPosition lost : {kLeft, kRight}) {
+                SCOPED_TRACE(testing::Message() << NameOf(left) << " -> " << NameOf(right) << " without " << lost.x);
+                Start(PairStage(left, right));
+                Combine();
+                driver.Wait(5);
+                Cell(lost).ItemDestroy();
+                Rest();
+            }
+        }
+    }
+}
+
+TEST_F(AbilityTest, NothingReachesTheNextStage) {
+    const TestStage quiet = TestStage().Refill();
+    Start(quiet);
+    const std::string untouched = Row(0) + Row(4);
+    for (const ItemType left : kCombiners) {
+        for (const ItemType right : {Butterfly, Bomb, Rainbow}) {
+            for (const int frames : {10, 50, 90}) {
+                SCOPED_TRACE(testing::Message() << NameOf(left) << " -> " << NameOf(right) << " at " << frames);
+                Start(PairStage(left, right));
+                Combine();
+                driver.Wait(frames);
+                Start(quiet);
+                EXPECT_EQ(FindBoardFault(), "");
+                EXPECT_EQ(Row(0) + Row(4), untouched);
+                EXPECT_EQ(CountOf(Normal), kCellCount);
+                EXPECT_EQ(Match().GameScore, 0);
+                EXPECT_FALSE(Match().SpecialEffect);
+            }
+        }
+    }
+}
+
+/// Set MARZIPAN_CROWDED_PLAYS for more than the sample.
+TEST_F(AbilityTest, BoardsCrowdedWithSpecialsComeToRest) {
+    const char* wanted = std::getenv("MARZIPAN_CROWDED_PLAYS");
+    const int plays = wanted ? std::atoi(wanted) : 30;
+    constexpr ItemType kCrowd[] = {Butterfly, Butterfly, Line_X, Line_Y,  Line_C,    Bomb,     Rainbow,
+                                   Ghost,     Spiral,    Donut,  Mystery, Chameleon, JellyMon, Misson_Food1};
+    for (int seed = 1; seed <= plays; ++seed) {
+        RandomStream random(seed);
+        TestStage stage;
+        stage.Refill().Moves(6).Goal(MissionType::OrderN, MissionKind::Blue, random.Range(20, 120));
+        for (int i = 0; i < 40; ++i) {
+            const CellPosition cell{random.Range(0, Stage::kSide), random.Range(0, Stage::kSide)};
+            stage.Piece(cell, Normal, ColorType::Rnd).Piece(cell, random.Pick(kCrowd));
+        }
+        driver.SetSeed(seed);
+        Start(stage);
+        const PlayResult result = Bot(driver, seed % 2 ? Policy::Greedy : Policy::Random).Solve();
+        EXPECT_THAT(result.outcome, testing::AnyOf(Outcome::clear, Outcome::fail))
+            << "seed " << seed << ": " << result.reason;
+    }
+}
+
+}  // namespace
+}  // namespace marzipan
