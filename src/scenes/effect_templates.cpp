@@ -187,7 +187,7 @@ void AddPieceEffects(EffectManager& effects) {
     const ParticleSettings pop = Shine("fx_ring", {.size = 1.1f, .seconds = 0.3f, .color = kWhite.WithAlpha(0.7f)});
     effects.PF_DefaultEffect = Effect("Item", BuildItemEffect);
     effects.PF_DefaultPiece =
-        ColorGroup("Piece", {Afterimage(), Debris(Shards(), 0.36f, {.size = 1.3f, .seconds = 0.6f, .count = 7}),
+        ColorGroup("Piece", {Afterimage(), Debris(Shards(), 0.33f, {.size = 1.3f, .seconds = 0.55f, .count = 6}),
                              Twinkles({.size = 0.9f, .seconds = 0.4f, .count = 3})});
     effects.PF_JellyBearEffect =
         ColorGroup("JellyBear", {pop, Debris(Shards(), 0.4f, {.size = 1.5f, .seconds = 0.7f, .count = 9}),
