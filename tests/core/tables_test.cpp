@@ -1,0 +1,137 @@
+#include <regex>
+#include <set>
+
+#include "core/core_data_test.h"
+#include "core/debug.h"
+#include "core/security_player_prefs.h"
+#include "core/table_data_manager.h"
+#include "core/text_localization.h"
+#include "platform/widgets/widgets.h"
+
+namespace marzipan {
+namespace {
+
+using testing::ElementsAre;
+
+class TablesTest : public CoreDataTest {
+protected:
+    /// A row of the text table with a Korean, an English and an Arabic text.
+    static std::string TextRow(int id, const char* korean, const char* english, const char* arabic) {
+        return fmt::format("{}|{}|{}|||||{}{}\n", id, korean, english, arabic, std::string(15, '|'));
+    }
+
+    void LoadTexts(const std::string& text) {
+        Resources::Override("Table/Text.zip", Zipped(text));
+        tables.Load_LocalizingTable();
+    }
+
+    TableDataManager& tables = *TableDataManager::Instance;
+};
+
+TEST_F(TablesTest, ArchivesPassBothWaysBetweenUsAndTheZipPrograms) {
+    const ScratchFolder folder;
+    const std::string code = "7000e400730073000", password = "päss";  // the odd digit is ignored
+    folder.Write("a.txt", "\xEF\xBB\xBFsweet");
+    ASSERT_TRUE(ZipManager::Zip(folder / "a.txt", folder / "ours.zip", password));
+    EXPECT_EQ(folder.Run("unzip -p -P päss ours.zip a.txt").printed, "\xEF\xBB\xBFsweet");
+    EXPECT_FALSE(folder.Run("unzip -p -P other ours.zip").succeeded);
+    EXPECT_FALSE(ZipManager::Zip(folder / "absent.txt", folder / "none.zip", password));
+
+    ASSERT_TRUE(folder.Run("zip -P päss theirs.zip a.txt").succeeded);
+    const std::string theirs = *ReadFile(folder / "theirs.zip");
+    EXPECT_EQ(ZipManager::UnZipText(theirs, code), "sweet");
+    // Enough wrong passwords that some get past the archive's one-byte check.
+    for (int i = 0; i < 1000; ++i) EXPECT_THROW(Zip::ReadFirstEntry(theirs, std::to_string(i)), Zip::Error);
+}
+
+TEST_F(TablesTest, ATableEndsAtItsFirstEmptyOrBadRow) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"0|1|2\n 1 |+1|-2|extra\r\n", 2}, {"0|1|2\n\n1|1|2", 1},          {"0|1|2\n1|1\n2|1|2", 1},
+        {"0|1|2\n1|x|2\n2|1|2", 1},        {"0|1|99999999999\n1|1|2", 0}, {"", 0},
+    };
+    for (const auto& [text, rows] : cases) {
+        tables.m_DailyReward.clear();
+        Resources::Override("Table/03_daily_reward.zip", Zipped(text));
+        tables.Load_DailyReward();
+        EXPECT_EQ(tables.m_DailyReward.size(), rows) << text;
+    }
+}
+
+TEST_F(TablesTest, ADamagedArchiveGivesAllOfItsTextsOrNone) {
+    for (const std::string& archive : DamagedCopies(Zipped(TextRow(1, "", "One", "")), 200)) {
+        Resources::Override("Table/Text.zip", archive);
+        tables.Load_LocalizingTable();
+        EXPECT_THAT(tables.GetLocalizeText(1), testing::AnyOf("One", "NULL Not Load"));
+    }
+}
+
+TEST_F(TablesTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
+    Util::Debug::bLogError = true;
+    LoadTexts(TextRow(1, "하나", "One", "واحد") + TextRow(1, "", "Again", "") + "2|둘|Two\n");
+    EXPECT_EQ(tables.GetLocalizeText(2), "NULL Data");
+    Util::Debug::bLogError = false;
+    EXPECT_THAT(log.lines, ElementsAre("Error : 2Cnt : 3  Load_LocalizingTable: the column is missing", "2|둘|Two",
+                                       "2 : Localizing Data NULL"));
+
+    for (const char* code : {"ar", "EN"}) {
+        tables.LocalTextSetting(code);
+        EXPECT_EQ(tables.GetLocalizeText(1), "واحد");
+        EXPECT_TRUE(IsRightToLeft());
+        EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrenLanguage", -1), 6);
+    }
+    for (const Language language : {Language::DE, Language(99), Language(-1)}) {
+        tables.SetCurrentLanguage(language);
+        EXPECT_EQ(tables.GetLocalizeText(1), "One");
+        EXPECT_FALSE(IsRightToLeft());
+    }
+}
+
+TEST_F(TablesTest, ALabelChangesItsTextAndFontWithTheLanguage) {
+    LoadTexts(TextRow(1, "하나", "One", ""));
+    SceneObject& object = Scene::Current().Root().AddChild("label");
+    auto& label = object.Add<UILabel>();
+    object.Add<FontManager>();
+    object.Add<TextLocalization>(Text(1));
+    const auto choose = [&](const char* code) {
+        tables.LocalTextSetting(code);
+        TextLocalization::ChangeCall.Raise();
+    };
+
+    choose("ko");
+    EXPECT_EQ(label.GetText(), "하나");
+    EXPECT_EQ(label.Style().font, Font::RoundedHangul);
+    object.SetActive(false);
+    choose("en");
+    object.SetActive(true);
+    EXPECT_EQ(label.GetText(), "One");
+    EXPECT_EQ(label.Style().font, Font::Rounded);
+}
+
+TEST_F(TablesTest, EveryNamedTextHasOneRowWithEnglishInIt) {
+    tables.Load_LocalizingTable();
+    std::multiset<int> rows;
+    for (const LocalizingT& row : tables.m_LocalizingData) {
+        rows.insert(row.index);
+        EXPECT_NE(tables.GetLocalizeText(row.index), "") << row.index;
+        EXPECT_EQ(rows.count(row.index), 1u) << row.index;
+    }
+    const std::string header = *ReadFile(MARZIPAN_SOURCE_DIR "/src/core/text_ids.h");
+    const std::regex id(R"(= (\d+),)");
+    for (std::sregex_iterator match(header.begin(), header.end(), id), end; match != end; ++match) {
+        EXPECT_TRUE(rows.contains(std::stoi((*match)[1]))) << (*match)[1];
+    }
+}
+
+TEST_F(TablesTest, ThePackagedRowsStandWhereTheirReadersLookForThem) {
+    tables.Load_Shop();
+    tables.Load_BuyGold();
+    tables.Load_Achivement();
+    std::vector<int> products;
+    for (const ShopList& row : tables.m_ShopList) products.push_back(row.productkind);
+    EXPECT_THAT(products, ElementsAre(0, 1, 2, 3, 4, 5, 6, 100, 7, 8, 9, 200));
+    EXPECT_EQ(tables.m_buyprice.size(), 7u);
+    EXPECT_TRUE(std::ranges::is_sorted(tables.m_achivement, {}, [](auto& step) { return std::pair(step.type, step.value); }));
+}
+
+}  // namespace
+}  // namespace marzipan
