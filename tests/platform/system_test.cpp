@@ -23,7 +23,7 @@ TEST(Random, ASeedGivesTheSameNumbersWhateverTheLooksDraw) {
         Random::Looks.Next();
     }
     // Stages are tuned, and journeys written, against these numbers.
-    EXPECT_THAT(draws, ElementsAre(0, 0, 0, 0, 0, 0));
+    EXPECT_THAT(draws, ElementsAre(26, 9, 35, 55, 57, 46));
 }
 
 TEST(Random, RangesAreHalfOpenAndEven) {
