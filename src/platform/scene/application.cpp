@@ -1,5 +1,6 @@
 #include "platform/scene/application.h"
 
+#include "platform/audio/audio_device.h"
 #include "platform/scene/game_time.h"
 #include "platform/system/log.h"
 
@@ -55,6 +56,7 @@ void Application::Step(int frames) {
 void Application::SetPaused(bool paused) {
     if (std::exchange(m_paused, paused) == paused) return;
     if (paused) m_input.CancelPress();
+    AudioDevice::SetPaused(paused);
     m_scene->Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
 }
 
