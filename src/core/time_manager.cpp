@@ -44,6 +44,7 @@ const HotTime* HotTimeAt(DateTime local) {
 }
 
 void OpenGiftWindow() {
+    if (!WindowManager::Instance) return;
     auto* window = WindowManager::Instance->Open<AdRewardWindow>(WindowIds::ad_reward_window);
     if (!window) return;
     window->SetItem(Localize(Text::HotTimeGiftTitle), Localize(Text::HotTimeGiftInfo), AdRewardWindow::ItemType::Gold,

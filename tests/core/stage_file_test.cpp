@@ -31,6 +31,14 @@ void Fall(Stage& stage, int cell, std::vector<DROP_DIR> directions) {
     stage.DropDirs[cell] = std::move(directions);
 }
 
+/// Cells 41 and 42, from which no cell is refilled.
+void LayCircleOfGaps(Stage& stage) {
+    for (const int cell : {41, 42}) Lay(stage, cell, PanelType::Default_Empty);
+    Fall(stage, 41, {R});
+    Fall(stage, 42, {L});
+    for (const int below : {50, 51}) Fall(stage, below, {L});
+}
+
 /// A valid stage with a belt in cells 0, 1 and 10, a cake at 3, a jewel tree at 6 and a stele in 27 and 28.
 Stage SampleStage() {
     Stage stage;
@@ -56,7 +64,10 @@ TEST(StageValidation, NamesTheFieldAndCellOfWhatCannotBePlayed) {
     const std::pair<const char*, void (*)(Stage&)> cases[] = {
         {"appearColor:", [](Stage& s) { s.appearColor = {true}; }},
         {"focus:", [](Stage& s) { s.focus = {81}; }},
-        {"missionInfo:", [](Stage& s) { s.missionInfo = {{MissionType::Food, MissionKind::Red, 1}}; }},
+        {"missionInfo:",
+         [](Stage& s) {
+             s.missionInfo = {{MissionType::Food, MissionKind::Red, 1}};
+         }},
         {"items, cell 40 (x 4, y 4)", [](Stage& s) { s.items[40] = ItemType::CondItem_Last; }},
         {"colors, cell 5", [](Stage& s) { s.colors[5] = ColorType(8); }},
         {"panels, cell 50", [](Stage& s) { Lay(s, 50, PanelType::Cracker, 0); }},
@@ -70,16 +81,26 @@ TEST(StageValidation, NamesTheFieldAndCellOfWhatCannotBePlayed) {
         {"cell 29 (x 2, y 3): no stele", [](Stage& s) { Lay(s, 29, PanelType::Stele, 1, 500); }},
         {"has no end", [](Stage& s) { s.panels[10] = {}; }},
         {"cell 0 (x 0, y 0): the belt leads nowhere", [](Stage& s) { s.panels[1] = {}; }},
-        {"no belt leads into", [](Stage& s) { LayBelt(s, 72, {End, Left, Right}); }},
+        {"no belt leads into",
+         [](Stage& s) {
+             LayBelt(s, 72, {End, Left, Right});
+         }},
         {"addData", [](Stage& s) { Lay(s, 50, PanelType::ConveyerBelt); }},
         {"DropDirs: has 0 entries", [](Stage& s) { s.isUseGravity = true; }},
         {"DropDirs, cell 50", [](Stage& s) { Fall(s, 50, {List}); }},
         {"circle", [](Stage& s) { Fall(s, 50, {D}); }},
         {"circle", [](Stage& s) { LayWarp(s, 74, 2); }},
-        {"circle", [](Stage& s) { LayWarp(s, 74, 2), Fall(s, 74, {U, List}); }},
+        {"circle",
+         [](Stage& s) {
+             LayCircleOfGaps(s), Fall(s, 40, {U, R});
+         }},
+        {"circle",
+         [](Stage& s) {
+             LayWarp(s, 74, 2), Fall(s, 74, {U, List});
+         }},
         // The refill turns off at the exit in cell 38, but the search goes on through it.
         {"circle", [](Stage& s) { LayWarp(s, 74, 2), LayWarp(s, 80, 38); }},
-        {"circle", [](Stage& s) { Lay(s, 41, PanelType::Default_Empty), Lay(s, 42, PanelType::Default_Empty), Fall(s, 41, {R}), Fall(s, 42, {L}); }},
+        {"circle", [](Stage& s) { LayCircleOfGaps(s), Fall(s, 50, {U}); }},
     };
     for (const auto& [fault, spoil] : cases) {
         Stage stage = SampleStage();
@@ -95,8 +116,11 @@ TEST(StageValidation, LetsOddStagesPass) {
         [](Stage&) {},  // no goals, moves or spawn lines
         [](Stage& s) { Lay(s, 50, PanelType::Warp_In, 0, 9); },
         [](Stage& s) { LayWarp(s, 72, 2); },
+        LayCircleOfGaps,
         [](Stage& s) { LayWarp(s, 74, 2), Lay(s, 38, PanelType::Fixed_Block); },
-        [](Stage& s) { LayWarp(s, 74, 2), Fall(s, 38, {U, L}); },
+        [](Stage& s) {
+            LayWarp(s, 74, 2), Fall(s, 38, {U, L});
+        },
     };
     for (const auto change : cases) {
         Stage stage = SampleStage();

@@ -2,7 +2,6 @@
 
 #include "core/core_data_test.h"
 #include "core/game_data.h"
-#include "core/window_manager.h"
 #include "platform/online/notifications.h"
 #include "services/ad_manager.h"
 #include "support/time_server.h"
@@ -81,7 +80,6 @@ TEST_F(TimeManagerTest, ANewDayBringsARewardEvenExactlyAYearLater) {
 }
 
 TEST_F(TimeManagerTest, EachHotTimeHasOneGift) {
-    Scene::Current().Root().AddChild("windows").Add<WindowManager>();
     TimeManager& time = StartAt("2026-03-05T12:30:00");
     const auto marksAfterVisitAt = [&](const char* visit) {
         SetClock(visit);

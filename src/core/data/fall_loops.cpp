@@ -24,7 +24,8 @@ bool MakesFixed(const PanelData& layer) {
 struct Cell {
     DROP_DIR direction = DROP_DIR::U;
     int source = kNoCell;
-    bool branches = false;  // it has several directions
+    std::vector<int> sources;  // one for each direction; the first is `source`
+    bool branches = false;     // it has several directions
     bool isListStart = false, isFixed = false, isGap = false, isEntrance = false, isExit = false;
     int entrance = kNoCell, exit = kNoCell;  // the other end of its warps
 };
@@ -45,8 +46,11 @@ Cell Describe(const Stage& stage, int index) {
     const bool isListStart = std::erase(directions, DROP_DIR::List) > 0;
     const PanelData* entrance = FindLayer(stage, index, PanelType::Warp_In);
     const PanelData* exit = FindLayer(stage, index, PanelType::Warp_Out);
+    std::vector<int> sources;
+    for (const DROP_DIR side : directions) sources.push_back(Neighbour(index, kSides[static_cast<int>(side)]));
     return {.direction = directions.front(),
-            .source = Neighbour(index, kSides[static_cast<int>(directions.front())]),
+            .source = sources.front(),
+            .sources = sources,
             .branches = directions.size() > 1,
             .isListStart = isListStart,
             .isFixed = std::ranges::any_of(stage.panels[index].listinfo, MakesFixed),
@@ -60,10 +64,14 @@ Cell Describe(const Stage& stage, int index) {
 /// Where the refill goes on to from `index`: gaps are looked through, one step at a time.
 std::vector<int> Upstream(const Cells& cells, int index) {
     const Cell& cell = cells[index];
-    const int next = cell.isExit && !cell.isGap ? cell.entrance : cell.source;
-    if (next == kNoCell || (cell.isFixed && !cell.isGap)) return {};
-    if (cells[next].branches && (cell.isGap || !cells[next].isGap)) return {};
-    return {next};
+    if (cell.isFixed && !cell.isGap) return {};
+    std::vector<int> onward = cell.isGap    ? std::vector{cell.source}
+                              : cell.isExit ? std::vector{cell.entrance}
+                                            : cell.sources;
+    std::erase_if(onward, [&](int next) {
+        return next == kNoCell || (cells[next].branches && (cell.isGap || !cells[next].isGap));
+    });
+    return onward;
 }
 
 /// Where the search for the ends of the chains goes on to from `index`.
