@@ -111,6 +111,9 @@ enum class Text {
     // Services: 420 to 499.
 
     // Tutorial: 500 to 599.
+    TutorialSwap = 500,
+    TutorialGoals = 501,
+    TutorialMoves = 502,
 };
 
 }  // namespace marzipan

@@ -77,19 +77,24 @@ void Collider::OnDisable() {
 }
 
 Collider* Input::HitTest(Vector2 screen) const {
-    Collider* front = nullptr;
-    Rank frontRank{};
+    struct Hit {
+        Rank rank;
+        Collider* collider;
+    };
+    std::vector<Hit> hits;
     for (Collider* collider : m_colliders) {
-        const std::optional<Rank> rank = RankAt(*collider, screen);
-        if (!rank) continue;
-        if (front &&
-            (*rank < frontRank || (*rank == frontRank && TreePath(collider->Object()) < TreePath(front->Object())))) {
-            continue;
-        }
-        front = collider;
-        frontRank = *rank;
+        if (const std::optional<Rank> rank = RankAt(*collider, screen)) hits.push_back({*rank, collider});
     }
-    return front;
+    std::ranges::sort(hits, [](const Hit& a, const Hit& b) {
+        return a.rank != b.rank ? a.rank > b.rank : TreePath(a.collider->Object()) > TreePath(b.collider->Object());
+    });
+
+    const Rank* opening = nullptr;
+    for (const auto& [rank, collider] : hits) {
+        if (collider->isOpening) opening = &rank;
+        if (!opening || opening->layer != rank.layer || opening->groupDepth != rank.groupDepth) return collider;
+    }
+    return nullptr;
 }
 
 void Input::Dispatch() {

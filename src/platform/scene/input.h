@@ -36,6 +36,8 @@ public:
 
     Vector2 size;
     Vector3 center;
+    /// Takes no touch itself, but lets it through the colliders of its own group depth that lie behind it.
+    bool isOpening = false;
 
     /// Its middle, in pixels.
     Vector2 ScreenCenter() const;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace marzipan {
+
+/// A rectangular cut-out in whatever lies behind it on its panel. Its lower left corner is the object's origin.
+class UIMask : public Component {
+public:
+    Vector2 size{1};
+    /// How far in front of its object it lies.
+    float depth = 1;
+    /// Touches go through the cut-out too.
+    bool createBoxCollider = true;
+
+    /// Applies the fields above.
+    void Build();
+    /// Makes it reach from one local point to another.
+    void ReshapeBounds(Vector3 dMin, Vector3 dMax);
+};
+
+}  // namespace marzipan
