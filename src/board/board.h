@@ -344,9 +344,43 @@ private:
         return true;
     }
 
+    void LinkNeighbors();
+    void ResetFlags();
+    void ClearCreatorFlags();
+    void MarkCreator(PanelType type);
+    Panel* MakePanel(PanelType type, int def, int val, const std::string& addInfo);
+    Panel* SharedPanel(PanelType type, int val) const;
+    void Register(Panel* panel);
+    Board* FindWarpPartner(PanelType type, int pair) const;
+    SceneObject* MakeEdgeMask(Vector2 offset);
+
+    bool HasPassedEveryWarp() const;
+    bool TakesFrom(const Board* cell) const;
+    bool IsDropReference(const Board* neighbor) const;
+    bool IsGravityReference(const Board* neighbor) const;
+    Cells SideNeighborsThat(bool (Board::*test)(const Board*) const) const;
+
+    bool RefillStep();
+    bool TakeFrom(Board* feeder);
+    bool TakeFromTheSide(Board* left, Board* right);
+
+    Routine Co_Brust(BurstOptions options);
+    void BeginItemBurst();
+    void ScoreItem(bool combo);
+    Action BurstCompletion(bool comboScore);
+    Routine Co_ItemBrustComplete();
+    void LeaveNextItem(ColorType color);
+    Routine Co_TakeComplete();
+    void TakeSideHit(Board* from);
+    Panel* HitTarget(bool sideHit) const;
+    Routine Co_PanelBrustComplete(Panel* panel, Life life);
+    Routine Co_ShowScore(Board* db, ColorType color);
+
     Cells MatchItemList, TempList;
     std::array<Board*, 9> m_neighbors{};  ///< By `SQR_DIR`.
     Cells m_drops;
+    /// The refill is on its way upstream from here; it must not come round again through a circle of warps.
+    bool m_refilling = false;
 
     // The floating score of the running burst. A delay is set while that share of it is not known yet.
     int m_BrustScore = 0;

@@ -79,10 +79,6 @@ float WorldHeightOf(const SceneObject& interfaceObject) {
 
 }  // namespace
 
-bool Board::Holds(ItemType type) const {
-    return m_item && m_item->m_ItemType == type;
-}
-
 void MatchManager::BoardCreate() {
     for (int i = 0; i < kCellCount; ++i) {
         m_ListBoard.push_back(ObjectPool::Instance->GetObject<Board>(m_boardPrefab, *m_gameField));

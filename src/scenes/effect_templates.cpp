@@ -11,6 +11,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/scene/template.h"
+#include "scenes/color_sprites.h"
 #include "scenes/effect_particles.h"
 
 namespace marzipan {
@@ -30,19 +31,12 @@ constexpr Color kLeaf = Color::Rgb(0xb6f07a);
 constexpr Color kDust = Color::Rgb(0xcfc6dd);
 constexpr Color kSpectral = Color::Rgb(0xd9ccff);
 
-constexpr const char* kColorNames[] = {"red", "yellow", "green", "blue", "purple", "orange"};
 constexpr int kShardsPerColor = 3;
-
-SpriteList InEveryColor(const std::string& prefix) {
-    SpriteList sprites;
-    for (const char* color : kColorNames) sprites.push_back(FindSprite(prefix + color));
-    return sprites;
-}
 
 SpriteList Shards() {
     SpriteList shards;
-    for (const char* color : kColorNames) {
-        for (const Sprite* shard : SpriteFrames("shard", std::string("_") + color)) shards.push_back(shard);
+    for (const std::string_view color : kColorNames) {
+        for (const Sprite* shard : SpriteFrames("shard", "_" + std::string(color))) shards.push_back(shard);
     }
     return shards;
 }
@@ -54,7 +48,7 @@ ParticleSettings Crumbs(const std::string& kind, int count = 9) {
 /// The white shape of a piece, as a flash where it stood.
 ParticleSettings Afterimage() {
     ParticleSettings flash = Shine("halo_red", {.size = 1.15f, .seconds = 0.22f});
-    flash.sheet = InEveryColor("halo_");
+    flash.sheet = InEveryColor({"halo"});
     flash.sizeOverLife = {0.65f, 0.9f, 1};
     flash.alphaOverLife = {0.9f, 0.5f, 0};
     return flash;
@@ -168,7 +162,7 @@ SpriteRenderer& AddLineHead(SceneObject& line, float angle, TrailRenderer*& colo
 
 void BuildTwinLine(SceneObject& object) {
     auto& effect = object.Add<TwinLineEffect>();
-    effect.m_ListLineSpr = InEveryColor("line_head_");
+    effect.m_ListLineSpr = InEveryColor({"line_head"});
     for (float angle : {90, 0, 45, -45}) {
         SceneObject& root = object.AddChild("Line");
         root.SetLocalAngle(angle);

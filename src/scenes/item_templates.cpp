@@ -14,6 +14,7 @@
 #include "platform/scene/input.h"
 #include "platform/text/text_mesh.h"
 #include "platform/widgets/tween_components.h"
+#include "scenes/color_sprites.h"
 #include "ui/widgets/sprite_animations.h"
 
 namespace marzipan {
@@ -22,27 +23,12 @@ namespace {
 using Names = std::initializer_list<std::string_view>;
 using Shape = ParticleSettings::Shape;
 
-constexpr std::array<std::string_view, MatchDefine::MaxColor> kColorNames = {"red",  "yellow", "green",
-                                                                             "blue", "purple", "orange"};
 constexpr std::array<Color, MatchDefine::MaxColor> kTints = {Color::Rgb(0xf5314b), Color::Rgb(0xffd21f),
                                                              Color::Rgb(0x52c72b), Color::Rgb(0x22a4f5),
                                                              Color::Rgb(0xb04ae8), Color::Rgb(0xff8a1f)};
 
 /// Relative to a piece's picture, and so close that the masks of warps and belts cut them with it.
 constexpr float kBehind = 0.003f, kInFront = -0.003f;
-
-const Sprite* Colored(std::string_view name, std::string_view color) {
-    return FindSprite(std::string(name) + "_" + std::string(color));
-}
-
-/// Each of those pictures in all six colours.
-SpriteList InEveryColor(Names names) {
-    SpriteList sprites;
-    for (const std::string_view name : names) {
-        for (const std::string_view color : kColorNames) sprites.push_back(Colored(name, color));
-    }
-    return sprites;
-}
 
 /// That run of frames, once for each colour.
 std::array<SpriteList, MatchDefine::MaxColor> FramesByColor(Names frames) {

@@ -7,7 +7,6 @@
 namespace marzipan {
 
 class Item;
-class KeyItem;
 
 /// A cage that only keys open: every key that bursts sends a flying key to every bottle.
 class BottleCagePanel : public Panel {
@@ -16,7 +15,8 @@ public:
     void MissionApply() override;
     void OnDisable() override;
 
-    void BottleBrust(KeyItem* key);
+    /// Sends a copy of the bursting key here.
+    void BottleBrust(const Item* key);
 
 private:
     Routine Co_BottleBrust(ColorType color, Board* from);

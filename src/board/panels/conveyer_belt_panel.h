@@ -46,8 +46,9 @@ private:
     void PlaceOpenEnd();
     void MoveStart(Action complete);
     void MoveEnd(Action complete);
-    Item* TakeParkedPiece();
-    void Receive(Item& piece, float lift, Action complete);
+    void PullFromUpstream(float lift, Action complete);
+    void BringIn(Item& piece, float lift, Action complete);
+    void SendOut(Item* piece, Action complete);
     Tween Carry(Item& piece, Vector3 to);
 
     Animator* m_moveAnimator = nullptr;

@@ -1,25 +1,36 @@
 #pragma once
 
+#include <string_view>
+
 #include "board/panels/panel.h"
 
 namespace marzipan {
 
+class EffectManager;
+
 /// A layer that loses one point of defence with every hit. The kinds differ in their `Traits`.
 class DefencePanel : public Panel {
 public:
-    struct Traits;
-
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     void Brust(Board* arroundRoot, HitComplete complete) override;
     void MissionApply() override;
 
 protected:
+    struct Traits {
+        void (EffectManager::*effect)(Vector3 position, int hitsLeft);
+        std::string_view sound;
+        MissionType goalType = MissionType::OrderN;
+        MissionKind goalKind = MissionKind::None;  ///< Without one, hits count for nothing.
+        bool safeInBottle = false;
+        bool shakes = false;
+    };
+
     explicit DefencePanel(const Traits& traits) : m_traits(traits) {}
     /// After the defence has been lowered and before the cell hears of it.
     virtual void OnHit() {}
 
 private:
-    const Traits& m_traits;
+    const Traits m_traits;
 };
 
 class BreadPanel : public DefencePanel {

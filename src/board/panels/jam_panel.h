@@ -10,9 +10,8 @@ namespace marzipan {
 class JamPanel : public Panel {
 public:
     /// The inner corners: top left, top right, bottom right, bottom left.
-    std::array<SceneObject*, 4> List_SpriteEdge{};
+    std::array<SpriteRenderer*, 4> List_SpriteEdge{};
 
-    /// Also joins the jam of the eight cells around to this one.
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
     void Create() override;
     void MissionApply() override;
@@ -20,6 +19,8 @@ public:
     using Panel::SetSprite;
     /// Chooses picture, turn and corners by the neighbours that have jam.
     void SetSprite();
+    /// Does that for the jam in the eight cells around. Jam never leaves, so once is enough.
+    void JoinNeighbors();
 };
 
 }  // namespace marzipan

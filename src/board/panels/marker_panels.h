@@ -11,6 +11,10 @@ class UI2DSpriteAnimationEx;
 /// One end of a warp.
 class WarpPanel : public Panel {
 public:
+    /// A piece sinks in this far behind the others and comes out this far in front, so that the masks can tell it
+    /// from the pieces of the cells that it overlaps.
+    static constexpr float kLift = 0.02f;
+
     ParticleSystem* Particle = nullptr;
 
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;

@@ -74,14 +74,17 @@ public:
     void OnPointerDown(const PointerEvent&) override;
 
 protected:
-    /// The colour that `Defence` names, with `Rnd` drawn from the stage's.
-    ColorType DrawColor() const;
+    /// Shows and returns the colour that `Defence` names, with `Rnd` drawn from the stage's.
+    ColorType ShowColor();
+    /// A bottle in the cell keeps hits off the blocks inside it.
+    bool IsInBottle() const;
     /// Puts the picture where it rests, which is where a shake or a pop brings it back to.
     void PlaceSprite(Vector3 localPosition);
 
 private:
     Routine Co_Shake(float power, int count);
 
+    const Sprite* m_templateSprite = nullptr;
     Vector3 m_spriteRest{0};
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/panels/panel.h"
+#include "core/singleton.h"
 
 namespace marzipan {
 
@@ -16,15 +17,13 @@ struct PanelObj {
 };
 
 /// Knows the template of every kind of layer, and takes instances of them from the pool.
-class PanelManager : public Component {
+class PanelManager : public Component, public SceneInstance<PanelManager> {
 public:
-    static inline PanelManager* Instance = nullptr;
-
     std::vector<PanelObj> List_Panel;
     /// What `GetPanelInfo` answers; filled from `List_Panel` when the manager wakes.
     std::map<PanelType, const Panel*> Dic_PanelInfo;
 
-    ~PanelManager() override;
+    PanelManager() : SceneInstance(this) {}
     void Awake() override;
 
     /// An active layer under `parentBoard` that still needs its `Init`; null for a kind without a template.

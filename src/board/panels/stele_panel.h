@@ -26,7 +26,6 @@ public:
 class SteleHidePanel : public DefencePanel {
 public:
     SteleHidePanel();
-    void MissionApply() override {}
 
 private:
     void OnHit() override;
