@@ -13,8 +13,21 @@ constexpr float kJamAfterBoltSeconds = 0.1f;
 
 }  // namespace
 
-Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
+// The player may move during a booster's animation. It then waits until no swap, obstacle or reshuffle is carrying
+// pieces about, and takes the turn over so that none can start under its burst.
+Routine AbilityManager::LandBooster(Board* board) {
+    const MatchManager& match = *m_MatchMgr;
+    while (match.m_MatchState != MatchState::Playing || match.isSwitching ||
+           (match.m_StepType != StepType::Wait && match.m_StepType != StepType::Matching)) {
+        co_await NextFrame();
+    }
+    m_MatchMgr->HintInit();
+    ResumeMatching();
     Thump(board);
+}
+
+Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
+    co_await LandBooster(board);
     if (auto* ring = board->IsRingBoard ? board->GetPanel<RingPanel>() : nullptr) {
         ring->Brust(nullptr, [this, board, ring](bool /*taken*/, Panel*) {
             board->IsRingBoard = false;
@@ -25,22 +38,20 @@ Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
         board->Brust(kAimedBurst);
     }
     m_MatchMgr->ComboPlus(/*sound=*/false);
-    co_return;
 }
 
 Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
+    co_await LandBooster(board);
     const ColorType color = ColorIn(board);
-    Thump(board);
     board->Brust(kAimedBurst);
     Ability_LineX(board, color);
     Ability_LineY(board, color);
     m_MatchMgr->ComboPlus(/*sound=*/false);
-    co_return;
 }
 
 Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/, ColorType touched) {
     const ColorType color = touched == ColorType::None ? ColorIn(board) : touched;
-    Thump(board);
+    co_await LandBooster(board);
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         if (!IsColorTarget(*cell, color)) continue;
         cell->Brust(kAimedBurst);
@@ -50,7 +61,6 @@ Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/, ColorTyp
     }
     PlaySound("lightning");
     m_MatchMgr->ComboPlus(/*sound=*/false);
-    co_return;
 }
 
 }  // namespace marzipan

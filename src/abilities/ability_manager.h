@@ -31,6 +31,9 @@ public:
     /// Ends every ability without its completion, and lets go of all that they held. For the start of a stage.
     void Reset();
 
+    /// A blast is still travelling, if only across cells that have nothing to burst.
+    bool IsBusy() const { return HasRoutines() || !m_flights.empty(); }
+
     void Start() override;
 
     // Single pieces.
@@ -129,6 +132,7 @@ private:
     void FreezeBoard();
     void ThawBoard();
     void ResumeMatching();
+    Routine LandBooster(Board* board);
     /// Bursts those cells, and with `jam` spreads jam over them.
     static void BurstCells(const std::vector<Board*>& cells, bool jam);
 

@@ -63,7 +63,7 @@ bool CanSwap(const Board& cell) {
 
 void MatchManager::Switching(Item* A, Item* B) {
     TutorialManager& tutorial = *TutorialManager::Instance;
-    if (isSwitching || (tutorial.isTutorial && !tutorial.TrySwitchingApply(A, B))) return;
+    if (isSwitching || SpecialEffect || (tutorial.isTutorial && !tutorial.TrySwitchingApply(A, B))) return;
     if (!CanSwap(*A->m_Board) || !CanSwap(*B->m_Board)) return;
 
     isSwitching = true;
@@ -92,7 +92,7 @@ Routine MatchManager::Co_Combine(Item* A, Item* B, Item* host) {
         A->ResetTransform();
     }
 
-    // The abilities read the pair from these, and a new press during the slide may have changed them.
+    // The abilities read the pair from these.
     Item::Swap_A = A;
     Item::Swap_B = B;
     host->m_Board->CombineBrust((host == A ? B : A)->m_ItemType);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "abilities/ability_manager.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -45,7 +46,7 @@ void MatchingStep::Step_Process() {
     Drop();
     if (!MatchMgr->MatchPause) CheckMatchCondition(MatchMgr->m_ListBoard, true);
     CheckRing();
-    const bool settled = std::ranges::none_of(MatchMgr->m_ListBoard, IsBusy);
+    const bool settled = !AbilityManager::Instance->IsBusy() && std::ranges::none_of(MatchMgr->m_ListBoard, IsBusy);
 
     if (std::exchange(MatchBrust, false)) {
         MatchMgr->ComboPlus(true);

@@ -48,6 +48,7 @@ public:
     void StopAllRoutines();
     /// Also answers for timed invocations.
     bool IsRunning(RoutineId id) const;
+    bool HasRoutines() const { return m_routineCount > 0; }
 
     /// Calls `action` after a time, unless the object is deactivated first.
     RoutineId Invoke(float seconds, Action action);

@@ -1,0 +1,123 @@
+#include <fmt/core.h>
+
+#include "platform/render/sprite_renderer.h"
+#include "playtest/bot.h"
+#include "support/stage_fixture.h"
+#include "ui/ui_three_match.h"
+
+namespace marzipan {
+namespace {
+
+using testing::ElementsAre;
+
+class StageEndTest : public StageFixture {
+protected:
+    /// Its first swap, from 3 0 to 2 0, clears it.
+    static TestStage EasyStage(int moves) {
+        return TestStage({"RR.R"}).Refill().Moves(moves).Goal(MissionType::OrderN, MissionKind::Red, 3);
+    }
+
+    /// Its first swap, from 4 4 to 5 4, sets off a long ability and then every obstacle.
+    static TestStage BusyStage() {
+        using enum ConveyerBeltDir;
+        TestStage stage({"_", "", "", "", ".....G", "", ".G.G...G"});
+        stage.Refill().Goal(MissionType::OrderN, MissionKind::Blue, 500).Goal(MissionType::Bear, MissionKind::Bear, 50);
+        stage.Piece({4, 4}, ItemType::Rainbow).Piece({5, 4}, ItemType::Butterfly);
+        stage.Piece({8, 2}, ItemType::Chameleon).Piece({8, 7}, ItemType::JellyBear).Piece({0, 7}, ItemType::TimeBomb);
+        stage.Layer({0, 0}, PanelType::IceCream_Creator, -1).Layer({2, 2}, PanelType::MagicColor, -1);
+        stage.Layer({2, 8}, PanelType::JellyBearStart, -1);
+        stage.Belt({6, 1}, {ConveyerBeltType::Start, Left, Right}).Belt({7, 1}, {ConveyerBeltType::End, Left, Right});
+        stage.Bear_MaxExist = 3;
+        return stage;
+    }
+
+    /// Plays two moves of a stage, and describes all that can be seen of the outcome.
+    std::string PlayAnother() {
+        TestStage stage = BusyStage();
+        Start(stage.Piece({4, 4}, ItemType::Normal, ColorType::RED));
+        Bot bot(driver, Policy::Greedy);
+        for (int move = 0; move < 2; ++move) {
+            bot.Move();
+            Rest();
+        }
+        driver.Wait(120);
+
+        std::string outcome = fmt::format("score {}, moves {}, goal {} shown as {}\n", Match().GameScore, MovesLeft(),
+                                          GoalLeft(), Missions().List_MsInfo_UI[0].count);
+        for (int y = 0; y < Stage::kSide; ++y) outcome += Row(y) + "\n";
+        for (const Board* cell : Match().m_ListBoard) {
+            const Item* piece = cell->m_item;
+            const bool askew = piece && (piece->m_SpriteRender->color != kWhite || piece->Object().LocalAngle() != 0 ||
+                                         std::abs(piece->Object().LocalScale().x - 1) > 0.01f);
+            if (askew) outcome += fmt::format("the piece in cell {} looks wrong\n", cell->Index());
+        }
+        return outcome;
+    }
+};
+
+TEST_F(StageEndTest, BonusTimeMakesAPieceOfEveryMoveLeftAndBurstsThemAll) {
+    constexpr int kLeft = 30;
+    const auto bonusPieces = [] { return CountOf(ItemType::BonusBomb) + CountOf(ItemType::BonusCross); };
+    Start(EasyStage(kLeft + 1));
+    driver.Swap({3, 0}, {2, 0});
+    int most = 0;
+    ASSERT_TRUE(driver.WaitUntil([&] {
+        most = std::max(most, bonusPieces());
+        return Match().m_MatchState == MatchState::GameClear;
+    }));
+    EXPECT_EQ(most, kLeft);
+    EXPECT_EQ(Match().GetSpecialItem(), nullptr);
+    EXPECT_THAT(Driver::Windows(), ElementsAre("game_result_window"));
+    driver.Wait(120);
+    EXPECT_FALSE(UI_ThreeMatch::Instance->m_MatchPause->ActiveSelf());
+}
+
+TEST_F(StageEndTest, BonusTimeEndsWhenTheBoardRunsOutOfPieces) {
+    std::vector<std::string_view> rows(Stage::kSide, "#########");
+    rows[0] = "RR.R#####";
+    Start(TestStage(rows).Goal(MissionType::OrderN, MissionKind::Red, 3));
+    Swap({3, 0}, {2, 0});
+    EXPECT_EQ(Match().m_MatchState, MatchState::GameClear);
+}
+
+TEST_F(StageEndTest, SkippingBonusTimeAtAnyFrameReachesTheResultAndLeavesNothingBehind) {
+    const std::string undisturbed = PlayAnother();
+    for (int frame = 0;; frame += 3) {
+        SCOPED_TRACE(frame);
+        Start(EasyStage(13));
+        driver.Swap({3, 0}, {2, 0});
+        ASSERT_TRUE(driver.WaitUntil([] { return UI_ThreeMatch::Instance->m_MatchPause->ActiveSelf(); }));
+        driver.Wait(frame);
+        if (Match().m_MatchState == MatchState::GameClear) break;
+
+        const int before = Match().GameScore;
+        driver.TapAt(Screen::Size() / 2.f);
+        Rest();
+        ASSERT_THAT(Driver::Windows(), ElementsAre("game_result_window"));
+        EXPECT_TRUE(!Match().MatchPause || Match().GameScore > before);
+        ASSERT_TRUE(driver.WaitUntil([] { return Match().m_StepType == StepType::Clear; }));
+        ASSERT_EQ(PlayAnother(), undisturbed);
+    }
+}
+
+TEST_F(StageEndTest, AStageLeftAtAnyFrameLeavesNothingBehind) {
+    const std::string undisturbed = PlayAnother();
+    EXPECT_THAT(undisturbed, testing::Not(testing::HasSubstr("looks wrong")));
+    for (int frame = 0;; frame += 3) {
+        SCOPED_TRACE(frame);
+        Start(BusyStage());
+        driver.Swap({4, 4}, {5, 4});
+        driver.Wait(frame);
+        if (Driver::IsBoardAtRest()) break;
+
+        // By way of the map, or straight into a replay.
+        if (frame % 2 == 0) {
+            Match().EndGame();
+            driver.Wait(30);
+        }
+        ASSERT_EQ(PlayAnother(), undisturbed);
+    }
+}
+
+}  // namespace
+}  // namespace marzipan

@@ -1,0 +1,123 @@
+#include "board/panels/defence_panels.h"
+#include "support/stage_fixture.h"
+
+namespace marzipan {
+namespace {
+
+using testing::ElementsAre;
+
+class StepsTest : public StageFixture {
+protected:
+    // Two moves in the top row, which leave the rest of the board as it is.
+    static constexpr std::string_view kTwoMoves = "RR.R.GG.G";
+    void FirstMove() { Swap({3, 0}, {2, 0}); }
+    void SecondMove() { Swap({8, 0}, {7, 0}); }
+
+    static std::vector<int> FallStarts() {
+        std::vector<int> cells;
+        for (const Board* cell : Match().m_ListDropStart) cells.push_back(cell->Index());
+        return cells;
+    }
+};
+
+TEST_F(StepsTest, RefillsStartAtTheEndOfEveryChain) {
+    Start(TestStage({"", "", "", "X"}));
+    EXPECT_THAT(FallStarts(), ElementsAre(18, 73, 74, 75, 76, 77, 78, 79, 80, 72));
+
+    Start(TestStage().Falls({2, 8}, {DROP_DIR::U, DROP_DIR::List}));
+    EXPECT_THAT(FallStarts(), ElementsAre(74));
+}
+
+TEST_F(StepsTest, TheUsedCellsAreCentred) {
+    Start(TestStage());
+    const Vector3 middle = Cell({4, 4}).GetBoardPos();
+    EXPECT_NEAR(middle.x, 0, 1e-4);
+
+    std::vector<std::string_view> rows(Stage::kSide, "###.....#");
+    rows[0] = rows[1] = "#########";
+    rows[2] = "###RR.R.#";
+    Start(TestStage(rows));
+    EXPECT_NEAR(Distance(Cell({5, 5}).GetBoardPos(), middle), 0, 1e-4);
+    EXPECT_EQ(Match().TopEmptyCnt, 2);
+    EXPECT_EQ(Match().BottomEmptyCnt, 0);
+}
+
+TEST_F(StepsTest, IceCreamGrowsWhenLeftAloneAndRaisesItsGoal) {
+    TestStage stage({kTwoMoves, "", "", "", "", "", "", "", "_....YY.Y"});
+    stage.Layer({0, 8}, PanelType::IceCream_Block, 2).Goal(MissionType::IceCream, MissionKind::IceCream);
+    stage.IceCream_Interval = 2;
+    Start(stage);
+    FirstMove();
+    EXPECT_EQ(IceCreamPanel::m_Count, 1);
+    SecondMove();
+    EXPECT_EQ(DefenceAt({0, 7}, PanelType::IceCream_Block) + DefenceAt({1, 8}, PanelType::IceCream_Block), 2);
+    EXPECT_EQ(GoalLeft(), 4);
+}
+
+TEST_F(StepsTest, AHitKeepsIceCreamFromGrowing) {
+    Start(TestStage({kTwoMoves, "_"}).Layer({0, 1}, PanelType::IceCream_Block, 3));
+    FirstMove();
+    EXPECT_EQ(IceCreamPanel::m_Count, 1);
+    SecondMove();
+    EXPECT_EQ(IceCreamPanel::m_Count, 2);
+}
+
+TEST_F(StepsTest, ObstaclesActOnceAMoveAndNotBeforeTheFirst) {
+    using enum ConveyerBeltDir;
+    TestStage stage({kTwoMoves, "", "", "", "RGY"});
+    stage.Belt({0, 4}, {ConveyerBeltType::Start, Left, Right}).Belt({1, 4}, {ConveyerBeltType::Mid, Left, Right});
+    stage.Belt({2, 4}, {ConveyerBeltType::End, Left, Right});
+    stage.Piece({6, 3}, ItemType::Chameleon, ColorType::RED);
+    stage.Piece({6, 5}, ItemType::Normal, ColorType::RED).Layer({6, 5}, PanelType::MagicColor, -1);
+    stage.appearColor = {true, false, true};
+    Start(stage);
+    EXPECT_EQ(Row(4).substr(0, 3), "RGY");
+    EXPECT_EQ(ColorAt({6, 3}), ColorType::RED);
+
+    FirstMove();
+    EXPECT_EQ(Row(4).substr(0, 3), "YRG");
+    EXPECT_EQ(ColorAt({6, 3}), ColorType::GREEN);
+    EXPECT_EQ(ColorAt({6, 5}), ColorType::GREEN);
+}
+
+TEST_F(StepsTest, BearsClimbAndAreLostAtTheTop) {
+    TestStage stage({kTwoMoves});
+    stage.Goal(MissionType::Bear, MissionKind::Bear, 5);
+    stage.Piece({4, 1}, ItemType::JellyBear, ColorType::YELLOW).Piece({4, 2}, ItemType::JellyBear, ColorType::RED);
+    Start(stage);
+    FirstMove();
+    EXPECT_EQ(TypeAt({4, 0}), ItemType::JellyBear);
+    EXPECT_EQ(TypeAt({4, 1}), ItemType::JellyBear);
+    SecondMove();
+    EXPECT_EQ(CountOf(ItemType::JellyBear), 1);
+    EXPECT_EQ(ColorAt({4, 0}), ColorType::RED);
+    EXPECT_EQ(GoalLeft(), 5);
+}
+
+TEST_F(StepsTest, ABearThatJumpsDownwardsJumpsOnceAndSurvivesTheLanding) {
+    TestStage stage({kTwoMoves});
+    stage.Goal(MissionType::Bear, MissionKind::Bear, 5).Piece({3, 7}, ItemType::JellyBear, ColorType::RED);
+    for (int y = 0; y < Stage::kSide; ++y) stage.Falls({3, y}, {DROP_DIR::D});
+    Start(stage);
+    SecondMove();
+    EXPECT_EQ(TypeAt({3, 8}), ItemType::JellyBear);
+}
+
+TEST_F(StepsTest, BearsAppearUpToTheirLimitAndSpareSpecialPieces) {
+    TestStage stage({kTwoMoves});
+    stage.Goal(MissionType::Bear, MissionKind::Bear, 5).Piece({2, 8}, ItemType::Bomb);
+    for (int x : {0, 2}) stage.Layer({x, 8}, PanelType::JellyBearStart, -1);
+    stage.appearColor = {true, false, true};
+    stage.Bear_Interval = 1;
+    stage.Bear_SpawnCnt = 2;
+    for (const int limit : {1, 2}) {
+        stage.Bear_MaxExist = limit;
+        Start(stage);
+        FirstMove();
+        EXPECT_EQ(TypeAt({0, 8}), ItemType::JellyBear);
+        EXPECT_EQ(TypeAt({2, 8}), limit == 1 ? ItemType::Bomb : ItemType::JellyBear);
+    }
+}
+
+}  // namespace
+}  // namespace marzipan
