@@ -110,7 +110,7 @@ void TutorialManager::ShowTargets(const TutorialInfo& page, Points& touchPoints)
 void TutorialManager::CutOut(const Rect& rect, bool takesTouches) {
     UIMask& mask = *ObjectPool::Instance->GetObject<UIMask>(PF_Mask, *Root);
     mask.Object().SetLocalScale(1);
-    mask.Object().SetLocalPosition({rect.min, 0});
+    mask.Object().SetLocalPosition(Vector3(rect.min, 0));
     mask.size = rect.Size();
     mask.createBoxCollider = takesTouches;
     mask.Build();
@@ -139,7 +139,7 @@ void TutorialManager::ShowFinger(const Points& touchPoints) {
     if (touchPoints.empty()) return;
     SceneObject& finger = Finger->Object();
     finger.SetActive(true);
-    finger.SetLocalPosition({touchPoints[0], kFingerZ});
+    finger.SetLocalPosition(Vector3(touchPoints[0], kFingerZ));
     Finger->color = kWhite;
     if (touchPoints.size() < 2) return;
     Finger_Seq =
