@@ -1,0 +1,171 @@
+#include <fmt/core.h>
+
+#include "core/player_asset_manager.h"
+#include "core/time_manager.h"
+#include "engine/match_manager.h"
+#include "platform/widgets/widgets.h"
+#include "support/map_fixture.h"
+#include "ui/stage_item.h"
+#include "ui/stage_item_manager.h"
+#include "ui/ui_world_map.h"
+#include "ui/windows/ad_reward_window.h"
+#include "ui/world_map_ui.h"
+
+namespace marzipan {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class WorldMapTest : public MapFixture {
+protected:
+    static StageItemManager& List() { return *StageItemManager::Instance; }
+    static const std::string& GoldShown() { return WorldMapUI::Instance->m_myCoin->GetText(); }
+
+    /// Returns the windows that the map opens.
+    static std::vector<std::string> EnterAgain() {
+        Windows().CloseAll();
+        Game().SetGameState(GAMESTATE::Main);
+        Game().SetGameState(GAMESTATE::WorldMap);
+        return Driver::Windows();
+    }
+};
+
+TEST_F(WorldMapTest, TheNextStageIsInViewAndTakesATouchAndTheLockedOneAfterItDoesNot) {
+    OpenMap();
+    for (const int height : {1136, 1500}) {
+        Screen::Resize(640, height);
+        for (const int next : {1, 8, 17, 41, 299, 4}) {
+            SCOPED_TRACE(fmt::format("stage {} at height {}", next, height));
+            Data().gameInfo.currentStage = next;
+            List().Init(true);
+            driver.Settle();
+            EXPECT_THAT(Driver::Buttons(), Contains(fmt::format("Stage{}", next)));
+            EXPECT_THAT(Driver::Buttons(), Not(Contains(fmt::format("Stage{}", next + 1))));
+        }
+    }
+    driver.Tap("Stage2");
+    driver.Wait(2);
+    EXPECT_EQ(MatchManager::Instance->m_StageIndex, 2);
+}
+
+TEST_F(WorldMapTest, DraggingScrollsWithoutStartingAStageAndRefillsTheRows) {
+    progress.gameInfo.currentStage = 121;
+    StageSaveData{.m_stageIdx = 2, .m_bestStartCnt = 2}.Save();
+    OpenMap();
+    for (int i = 0; i < 12; ++i) driver.Drag({250, 850}, {250, 250}, 10);
+    driver.Settle();
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+    EXPECT_THAT(Driver::Buttons(), IsSupersetOf({"Stage1", "Stage8", "Stage20"}));
+    EXPECT_EQ(List().FindStageToStageIndex(2)->stageData.startCount, 2);
+}
+
+TEST_F(WorldMapTest, WithEveryStageClearedPlayDoesNothing) {
+    progress.gameInfo.currentStage = 301;
+    OpenMap();
+    EXPECT_THAT(Driver::Buttons(), Contains("Stage300"));
+    driver.Tap("Play");
+    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
+}
+
+TEST_F(WorldMapTest, AnEntryShowsOnlyTheFirstPopUpThatIsDue) {
+    progress.gameInfo.currentStage = 30;
+    StartUp();
+    TimeManager& time = *TimeManager::Instance;
+    for (int i = 0; i < 11; ++i) time.SetAdRemove(/*bReset=*/false);
+    // The next day's hot time, with the daily reward, the ad-free offer and the rating all due too.
+    Clock::Jump(TimeSpan::FromHours(27));
+    EXPECT_THAT(EnterAgain(), ElementsAre("ad_reward_window"));
+    EXPECT_THAT(EnterAgain(), IsEmpty());
+
+    Clock::Jump(TimeSpan::FromHours(2));
+    UI_WorldMap::Instance->isNextLevel = true;
+    EXPECT_THAT(EnterAgain(), IsEmpty());
+    for (const char* due : {"daily_reward_window", "ad_free_window", "rate_window"}) {
+        EXPECT_THAT(EnterAgain(), ElementsAre(due));
+    }
+    EXPECT_THAT(EnterAgain(), IsEmpty());
+}
+
+TEST_F(WorldMapTest, NewGoldIsCountedUpInStepsWithInputLocked) {
+    progress.gameAsset.MyGold = 100;
+    OpenMap();
+    PlayerAssetManager::Instance->AddCoin(130, true);
+    std::vector<std::string> shown{GoldShown()};
+    ASSERT_TRUE(driver.WaitUntil([&] {
+        if (GoldShown() != shown.back()) shown.push_back(GoldShown());
+        return Game().IsTouch;
+    }));
+    EXPECT_THAT(shown, ElementsAre("100", "150", "200", "250", "230"));
+}
+
+TEST_F(WorldMapTest, LeavingInTheMiddleOfAnAnimationReleasesTheInputLock) {
+    progress.gameInfo.currentStage = 2;
+    OpenMap();
+    const Action showClear = [] {
+        List().IsGameEndAction = true;
+        List().NowPlayEndStage = 1;
+    };
+    const Action addGold = [] { PlayerAssetManager::Instance->AddCoin(500, true); };
+    for (const Action& animate : {showClear, addGold}) {
+        EnterAgain();
+        animate();
+        driver.Wait(10);
+        ASSERT_FALSE(Game().IsTouch);
+        driver.Tap("Play");
+        EXPECT_EQ(Game().GetGameState(), GAMESTATE::ThreeMatch);
+        EXPECT_TRUE(Game().IsTouch);
+        driver.Wait(2);
+    }
+}
+
+TEST_F(WorldMapTest, FreeGoldIsPaidForAWatchedVideoAndThenCoolsDown) {
+    OpenMap();
+    driver.Tap("FreeGold");
+    driver.Settle();
+    driver.Tap("OK");
+    ASSERT_TRUE(driver.WaitUntil([] { return std::ranges::count(Driver::Buttons(), "AdClose") > 0; }));
+    driver.Wait(600);
+    driver.Tap("AdClose");
+    driver.Settle();
+    EXPECT_EQ(GameData::LoadData()->gameAsset.MyGold, 500);
+    EXPECT_THAT(WorldMapUI::Instance->m_adCoinCoolTime->GetText(), testing::StartsWith("02:5"));
+    driver.Tap("FreeGold");
+    EXPECT_THAT(Driver::Windows(), IsEmpty());
+}
+
+TEST_F(WorldMapTest, StarsAreExchangedForTwoDifferentBoosters) {
+    progress.gameAsset.MyStar = 6;
+    OpenMap();
+    driver.Tap("StarGift");
+    auto& box = *Windows().GetWindow<AdRewardWindow>(WindowIds::ad_reward_window);
+    for (const SceneObject* button : {box.m_openBtn, box.m_RecvBtn}) {
+        ASSERT_TRUE(driver.WaitUntil([button] { return button->ActiveInHierarchy(); }));
+        driver.Settle();
+        driver.Tap(button->name);
+    }
+    driver.Settle();
+    EXPECT_EQ(Data().gameAsset.MyStar, 1);
+    EXPECT_THAT(Data().gameAsset.MyItemCnt, testing::UnorderedElementsAre(2, 3, 3));
+    driver.Tap("StarGift");
+    EXPECT_THAT(Driver::Windows(), IsEmpty());
+}
+
+TEST_F(WorldMapTest, TheMenuSurvivesQuickTapsAndSavesItsSwitches) {
+    OpenMap();
+    for (int i = 0; i < 3; ++i) driver.Tap("Menu");
+    driver.Settle();
+    driver.Tap("Music");
+    EXPECT_FALSE(GameData::LoadData()->gameOption.Bg_Snd);
+    driver.Tap("Sound");
+    EXPECT_FALSE(GameData::LoadData()->gameOption.Effect_Snd);
+    driver.Tap("Menu");
+    driver.Settle();
+    EXPECT_THAT(Driver::Buttons(), Not(Contains("Music")));
+}
+
+}  // namespace
+}  // namespace marzipan
