@@ -17,6 +17,7 @@
 #include "platform/system/random.h"
 #include "platform/system/window.h"
 #include "scenes/game_scenes.h"
+#include "services/ad_manager.h"
 #include "ui/windows/agreement_window.h"
 
 namespace marzipan {
@@ -42,14 +43,21 @@ Vector2 CellCenter(CellPosition position) {
     return Scene::Current().GetCamera(Layer::World).WorldToScreen(cell->GetBoardPos());
 }
 
+/// A screen of a local service, which is no window of the game.
+bool HasOpenSheet() {
+    return !Input::Current().BackKeyCatchers().empty();
+}
+
 bool HasOpenWindow() {
-    return !WindowManager::Instance->BackStack().empty();
+    return HasOpenSheet() || !WindowManager::Instance->BackStack().empty();
 }
 
 bool WaitsForPlayer() {
     const GameManager* game = GameManager::Instance;
     if (!game) return false;
+    if (HasOpenSheet()) return true;
     if (Loading::Instance && Loading::Instance->m_isShow) return false;
+    if (AdManager::Instance && AdManager::Instance->IsShowAd) return false;
     const WindowManager& windows = *WindowManager::Instance;
     if (const auto stack = windows.BackStack(); !stack.empty()) {
         // The goals are only announced: their window leaves by itself.
@@ -236,6 +244,7 @@ std::vector<std::string> Driver::Windows() {
     std::vector<std::string> names;
     if (!WindowManager::Instance) return names;
     for (const BaseWindow* window : WindowManager::Instance->BackStack()) names.push_back(window->Object().name);
+    for (const Component* sheet : Input::Current().BackKeyCatchers()) names.push_back(sheet->Object().name);
     return names;
 }
 

@@ -63,6 +63,14 @@ Vector2 Collider::ScreenCenter() const {
     return CameraOf(Object()).WorldToScreen(Object().TransformPoint(center));
 }
 
+void BackKeyCatcher::OnEnable() {
+    Input::Current().m_catchers.push_back(this);
+}
+
+void BackKeyCatcher::OnDisable() {
+    std::erase(Input::Current().m_catchers, this);
+}
+
 void Collider::OnEnable() {
     std::vector<Collider*>& colliders = Input::Current().m_colliders;
     m_slot = colliders.size();
@@ -138,8 +146,11 @@ void Input::Handle(WheelTurn turn) {
 
 void Input::Handle(KeyChange change) {
     const auto key = static_cast<std::size_t>(change.key);
-    if (change.down && !m_keysHeld[key]) m_keysDown.set(key);
+    const bool wentDown = change.down && !m_keysHeld[key];
     m_keysHeld[key] = change.down;
+    if (!wentDown) return;
+    if (change.key == Key::Back && !m_catchers.empty()) return m_catchers.back()->OnBackKey();
+    m_keysDown.set(key);
 }
 
 void Input::Press(PointerButton button) {

@@ -60,6 +60,15 @@ public:
     virtual void OnWheel(float notches) = 0;
 };
 
+/// While one is live, the back key goes to the latest of them and `Input::KeyDown` does not see it.
+class BackKeyCatcher : public Component {
+public:
+    virtual void OnBackKey() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// One pointer, a wheel and a few keys. The window or a script reports what happens; the next frame begins by
 /// telling the components, in the same order.
 class Input {
@@ -92,9 +101,12 @@ public:
     Collider* HitTest(Vector2 screen) const;
     /// The live ones, in no order.
     const std::vector<Collider*>& Colliders() const { return m_colliders; }
+    /// The live ones, the latest last.
+    const std::vector<BackKeyCatcher*>& BackKeyCatchers() const { return m_catchers; }
 
 private:
     friend class Application;
+    friend class BackKeyCatcher;
     friend class Collider;
 
     struct Move {
@@ -137,6 +149,7 @@ private:
 
     std::vector<std::variant<Move, Button, WheelTurn, KeyChange>> m_reports;
     std::vector<Collider*> m_colliders;
+    std::vector<BackKeyCatcher*> m_catchers;
 
     std::bitset<8> m_keysDown, m_keysHeld;
     float m_wheel = 0;

@@ -42,7 +42,7 @@ void JsonWriter::Close(char bracket) {
     m_text += bracket;
 }
 
-JsonReader::JsonReader(std::string_view text) {
+JsonReader::JsonReader(std::string_view text, Fields fields) : m_fields(fields) {
     try {
         m_document = std::make_shared<json>(json::parse(text));
     } catch (const json::exception& error) {
@@ -80,8 +80,9 @@ std::optional<JsonReader> JsonReader::Member(std::string_view key) const {
     const json& object = Node(m_node);
     if (!object.is_object()) Fail("expected an object");
     const auto member = object.find(key);
-    if (member == object.end() || member->is_null()) return std::nullopt;
-    return JsonReader(*this, &*member, key, 0);
+    if (member != object.end() && !member->is_null()) return JsonReader(*this, &*member, key, 0);
+    if (m_fields == Fields::Required) Fail(std::string(key) + " is missing");
+    return std::nullopt;
 }
 
 JsonReader JsonReader::Element(std::size_t index) const {

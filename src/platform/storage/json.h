@@ -118,7 +118,10 @@ private:
 /// A place in a parsed text. A key that is absent or null leaves its field as it was; unknown keys are ignored.
 class JsonReader {
 public:
-    explicit JsonReader(std::string_view text);
+    /// With `Required`, a key that is absent or null is an error instead.
+    enum class Fields { Optional, Required };
+
+    explicit JsonReader(std::string_view text, Fields fields = Fields::Optional);
 
     void Read(bool& value) const;
     void Read(double& value) const;
@@ -164,7 +167,7 @@ public:
 
 private:
     JsonReader(const JsonReader& parent, const void* node, std::string_view key, std::size_t index)
-        : m_node(node), m_parent(&parent), m_key(key), m_index(index) {}
+        : m_node(node), m_parent(&parent), m_key(key), m_index(index), m_fields(parent.m_fields) {}
 
     void ReadField(std::string_view name, auto& field) const {
         if (const auto member = Member(name)) member->Read(field);
@@ -185,6 +188,7 @@ private:
     const JsonReader* m_parent = nullptr;
     std::string_view m_key;  // empty for an element of an array
     std::size_t m_index = 0;
+    Fields m_fields;
 };
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <clocale>
+#include <ctime>
 #include <thread>
 
 #include <fmt/format.h>
@@ -76,6 +77,18 @@ std::string GroupDigits(long long number) {
         text.insert(at, separator.empty() ? "," : separator);
     }
     return text;
+}
+
+std::string FormatDateTime(DateTime time) {
+    const TimeSpan clock = time.TimeOfDay();
+    const std::tm fields{.tm_sec = clock.Seconds(), .tm_min = clock.Minutes(), .tm_hour = clock.Hours(),
+                         .tm_mday = time.Day(), .tm_mon = time.Month() - 1, .tm_year = time.Year() - 1900};
+    const locale_t locale = newlocale(LC_TIME_MASK, "", nullptr);
+    if (!locale) return time.ToString();
+    char text[128];
+    const std::size_t length = strftime_l(text, sizeof text, "%x %X", &fields, locale);
+    freelocale(locale);
+    return {text, length};
 }
 
 std::string DownloadFolder() {

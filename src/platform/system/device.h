@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/system/clock.h"
+
 /// What the game asks of the operating system around it.
 namespace marzipan::Device {
 
@@ -14,6 +16,9 @@ std::string SystemLanguage();
 
 /// `number` with the user's thousands separators: "12,500".
 std::string GroupDigits(long long number);
+
+/// The date and time as the user writes them.
+std::string FormatDateTime(DateTime time);
 
 /// The user's Download folder.
 std::string DownloadFolder();

@@ -27,6 +27,10 @@ constexpr WindowTemplate kWindows[] = {
     {WindowIds::reserves_coin_window, BuildReservesCoinWindow},
 
     // Shop and services.
+    {WindowIds::shop_window, BuildShopWindow},
+    {WindowIds::ad_free_window, BuildAdFreeWindow},
+    {WindowIds::ad_reward_window, BuildAdRewardWindow},
+    {WindowIds::game_center_window, BuildGameCenterWindow},
 
     // Settings, consent and gifts.
 };

@@ -22,6 +22,10 @@ void BuildGameResultWindow(SceneObject& root);
 void BuildReservesCoinWindow(SceneObject& root);
 
 // Shop and services.
+void BuildShopWindow(SceneObject& root);
+void BuildAdFreeWindow(SceneObject& root);
+void BuildAdRewardWindow(SceneObject& root);
+void BuildGameCenterWindow(SceneObject& root);
 
 // Settings, consent and gifts.
 

@@ -58,6 +58,7 @@ public:
 private:
     static void Fill(Slot& slot, ItemType type, int count);
     static void UpdateReward(ItemType type, int addCount);
+    static void UpdateItem(int type, int addCount);
 
     void OpenBox();
     void ViewItem();
@@ -70,6 +71,7 @@ private:
     /// The video of this opening has been watched to its end.
     bool isAdShow = false;
     bool isAditem = false;
+    bool m_rattling = false;
 };
 
 }  // namespace marzipan
