@@ -191,7 +191,7 @@ void GameManager::LoadLanguageAndTables() {
 }
 
 Routine GameManager::AwaitConsent() {
-    if (SecurityPlayerPrefs::GetInt("GamePlayAgreement", 0) == 1) co_return;
+    if (HasConsent()) co_return;
     auto* window = WindowManager::Instance->Open<AgreementWindow>(WindowIds::agreement_window);
     if (!window) {
         // Nothing is stored, so the next start asks again.

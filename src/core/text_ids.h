@@ -107,6 +107,15 @@ enum class Text {
     Play = 360,
     Cancel = 361,
     Ready = 362,
+    Welcome = 400,
+    Accept = 401,
+    Decline = 402,
+    Notifications = 403,
+    Support = 404,
+    About = 405,
+    MoreGames = 406,
+    NoThanks = 407,
+    DailyRewardInfo = 408,
 
     // Services: 420 to 499.
     AdMark = 420,

@@ -105,6 +105,11 @@ std::string DownloadFolder() {
     return home + "/Downloads";
 }
 
+std::string Model() {
+    utsname system{};
+    return uname(&system) == 0 ? system.machine : "unknown";
+}
+
 std::string OperatingSystem() {
     utsname system{};
     uname(&system);

@@ -23,6 +23,9 @@ std::string FormatDateTime(DateTime time);
 /// The user's Download folder.
 std::string DownloadFolder();
 
+/// The kind of machine, for support mail: "x86_64".
+std::string Model();
+
 /// The name of the operating system and its version, for support mail.
 std::string OperatingSystem();
 

@@ -33,6 +33,7 @@ constexpr WindowTemplate kWindows[] = {
     {WindowIds::game_center_window, BuildGameCenterWindow},
 
     // Settings, consent and gifts.
+    {WindowIds::agreement_window, BuildAgreementWindow},
 };
 
 }  // namespace

@@ -28,5 +28,6 @@ void BuildAdRewardWindow(SceneObject& root);
 void BuildGameCenterWindow(SceneObject& root);
 
 // Settings, consent and gifts.
+void BuildAgreementWindow(SceneObject& root);
 
 }  // namespace marzipan
