@@ -35,11 +35,10 @@ TutorialInfo Explain(Text text, std::initializer_list<Area> areas) {
 }
 
 /// Asks for one swap, and shows the cells that it will match with.
-TutorialInfo AskFor(Text text, Swap swap, std::initializer_list<Area> areas, std::vector<ColorType> refill = {}) {
+TutorialInfo AskFor(Text text, Swap swap, std::initializer_list<Area> areas) {
     TutorialInfo page = Explain(text, areas);
     page.List_MaskBoard.push_back({.coordinate = swap.from, .touch = true, .focus = true});
     page.List_MaskBoard.push_back({.coordinate = swap.to, .touch = true});
-    page.List_Seed = std::move(refill);
     return page;
 }
 
@@ -58,11 +57,42 @@ struct Lesson {
     std::vector<TutorialInfo> pages;
 };
 
+constexpr int kHammerStage = 8, kBombStage = 13, kLightningStage = 18;
+
+/// Makes a special piece and then sets it off. These stages fix every colour and the first page fixes the refill, so
+/// no stray match can carry the piece away in between.
+Lesson MakeAndUse(int stage, TutorialInfo make, TutorialInfo use) {
+    make.List_Seed = {ColorType::YELLOW, ColorType::GREEN, ColorType::BLUE, ColorType::PURPLE};
+    return {stage, {std::move(make), std::move(use)}};
+}
+
 std::vector<Lesson> Lessons() {
+    using enum Text;
     return {
         {1,
-         {AskFor(Text::TutorialSwap, {{4, 3}, {4, 4}}, {{3, 4, 5, 4}}),
-          PointAt(Text::TutorialGoals, DisplayPart::Goals), PointAt(Text::TutorialMoves, DisplayPart::Moves)}},
+         {AskFor(TutorialSwap, {{4, 3}, {4, 4}}, {{3, 4, 5, 4}}), PointAt(TutorialGoals, DisplayPart::Goals),
+          PointAt(TutorialMoves, DisplayPart::Moves)}},
+        MakeAndUse(2, AskFor(TutorialLine, {{4, 3}, {4, 4}}, {{2, 4, 5, 4}}),
+                   AskFor(TutorialLineBlast, {{5, 6}, {4, 6}}, {{4, 4, 4, 6}})),
+        MakeAndUse(3, AskFor(TutorialButterfly, {{4, 3}, {4, 4}}, {{3, 4, 4, 5}}),
+                   AskFor(TutorialButterflyFlight, {{4, 5}, {4, 6}}, {{4, 6, 6, 6}})),
+        MakeAndUse(4, AskFor(TutorialBomb, {{3, 4}, {4, 4}}, {{4, 2, 4, 3}, {4, 4, 6, 4}}),
+                   AskFor(TutorialBombBlast, {{4, 4}, {4, 5}}, {{2, 5, 4, 5}})),
+        MakeAndUse(5, AskFor(TutorialCross, {{4, 2}, {4, 3}}, {{3, 3, 5, 3}, {4, 4, 4, 5}}),
+                   AskFor(TutorialCrossBlast, {{4, 5}, {4, 6}}, {{4, 6, 6, 6}})),
+        {6, {Explain(TutorialWafer, {{2, 3, 6, 5}}), PointAt(TutorialStars, DisplayPart::Score)}},
+        MakeAndUse(7, AskFor(TutorialRainbow, {{4, 3}, {4, 4}}, {{2, 4, 6, 4}}),
+                   AskFor(TutorialRainbowBlast, {{4, 4}, {4, 5}}, {})),
+        {kHammerStage, {PointAt(TutorialHammerBooster, DisplayPart::Hammer)}},
+        {9, {AskFor(TutorialCombination, {{5, 4}, {4, 4}}, {})}},
+        {10, {Explain(TutorialBread, {{0, 5, 8, 5}, {1, 6, 7, 6}, {2, 7, 6, 7}})}},
+        {11, {Explain(TutorialFixedBlock, {{1, 3, 1, 3}, {4, 3, 4, 3}, {7, 3, 7, 3}, {2, 6, 2, 6}, {6, 6, 6, 6}})}},
+        {12, {Explain(TutorialFood, {{4, 1, 4, 7}}), Explain(TutorialFoodExit, {{1, 7, 7, 8}})}},
+        {kBombStage, {PointAt(TutorialBombBooster, DisplayPart::Bomb)}},
+        {14, {Explain(TutorialSpawner, {{1, 0, 7, 1}})}},
+        {16, {Explain(TutorialWarp, {{0, 6, 3, 6}, {5, 2, 8, 2}})}},
+        {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
+        {19, {Explain(TutorialGravity, {{3, 0, 5, 7}})}},
     };
 }
 
@@ -81,7 +111,7 @@ std::vector<TutorialInfo> TutorialPages() {
 }
 
 std::vector<int> BoosterUnlockStages() {
-    return {8, 13, 18};
+    return {kHammerStage, kBombStage, kLightningStage};
 }
 
 }  // namespace marzipan
