@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #if defined(__has_feature)
@@ -89,6 +90,11 @@ float Window::PixelDensity() const {
     int width = 0;
     SDL_GetWindowSize(m_window, &width, nullptr);
     return static_cast<float>(Width()) / std::max(width, 1);
+}
+
+std::string Window::GraphicsVersion() {
+    const GLubyte* version = SDL_GL_GetCurrentContext() ? glGetString(GL_VERSION) : nullptr;
+    return version ? reinterpret_cast<const char*>(version) : "no graphics";
 }
 
 void Window::Present() {

@@ -30,6 +30,9 @@ public:
     float PixelDensity() const;
     void Present();
 
+    /// What the graphics driver calls itself; "no graphics" without a window.
+    static std::string GraphicsVersion();
+
 private:
     void Close();
     [[noreturn]] void Fail(const std::string& what);

@@ -1,9 +1,28 @@
 #include "scenes/kit/dialog.h"
+#include "scenes/native_ad_panel.h"
 #include "scenes/windows/window_templates.h"
 #include "ui/widgets/small_widgets.h"
 #include "ui/windows/agreement_window.h"
+#include "ui/windows/prompt_windows.h"
 
 namespace marzipan {
+namespace {
+
+constexpr int kGiftGold = 500;
+
+/// A prize in front of slowly turning rays.
+UISprite& Prize(const Pane& pane, std::string_view sprite, float y) {
+    constexpr float kSecondsPerTurn = 16;
+    UISprite& rays = pane.Picture("rays", {.y = y, .scale = 0.8f, .tint = Color::Rgb(0xffc83d)});
+    auto& turn = rays.Object().Add<TweenRotation>(Vector3(0), Vector3(0, 0, -360), kSecondsPerTurn);
+    turn.style = UITweener::Style::Loop;
+    turn.ease = Ease::Linear;
+    UISprite& prize = pane.Picture(sprite, {.y = y, .width = 170, .height = 170});
+    AddPulse(prize.Object(), 1.06f, 0.8f);
+    return prize;
+}
+
+}  // namespace
 
 void BuildAgreementWindow(SceneObject& root) {
     constexpr Vector2 kTextBox{440, 540};
@@ -22,6 +41,67 @@ void BuildAgreementWindow(SceneObject& root) {
     dialog.Button("Decline", {.style = kBlue, .text = Text::Decline, .x = -146, .y = y, .width = 196, .size = 30},
                   [&] { window.OnClickCancel(); });
     dialog.Button("Accept", {.text = Text::Accept, .x = 106, .y = y, .width = 276}, [&] { window.OnClickOk(); });
+}
+
+void BuildGameQuitWindow(SceneObject& root) {
+    auto& window = root.Add<GameQuitWindow>();
+    Dialog dialog(root, {.height = GameQuitWindow::kShortHeight, .width = 560});
+    window.m_back = &dialog.Frame();
+    window.m_title = &dialog.Title();
+    window.m_info = &dialog.Paragraph({.y = 50, .size = 32});
+    window.m_ad = AddNativeAdPanel(dialog.Object(), {0, -12});
+    dialog.CloseButton([&] { window.KeepPlay(); });
+
+    const Pane foot = dialog.Group("Foot", {0, dialog.ButtonRow()});
+    window.m_quit = foot.Button("Quit", {.style = kRed, .literal = "", .x = -154, .width = 180, .size = 32},
+                                [&] { window.GameQuit(); })
+                        .label;
+    window.m_keepGame =
+        foot.Button("KeepPlaying", {.literal = "", .x = 98, .width = 292, .size = 32}, [&] { window.KeepPlay(); })
+            .label;
+    foot.Button(
+        "MoreGames",
+        {.style = kPurple, .text = Text::MoreGames, .icon = "icon_gamepad", .y = -144, .height = 68, .size = 26},
+        [&] { window.OnMoreGameClick(); });
+    window.m_topParts = {&dialog.Head(), &window.m_info->Object()};
+    window.m_bottomParts = {&foot.Object()};
+}
+
+void BuildRateWindow(SceneObject& root) {
+    auto& window = root.Add<RateWindow>();
+    Dialog dialog(root, {.height = 620});
+    window.m_title = &dialog.Title();
+    dialog.Picture("guide_happy", {.y = 146, .scale = 0.66f});
+    for (int i = -2; i <= 2; ++i) dialog.Picture("star", {.x = 76.f * i, .y = 14.f + 5 * i * i, .scale = 1.15f});
+    window.m_info = &dialog.Paragraph({.y = -100});
+    const float y = dialog.ButtonRow();
+    dialog.Button("NoThanks", {.style = kBlue, .text = Text::NoThanks, .x = -122, .y = y, .width = 224, .size = 28},
+                  [&] { window.ExitClick(); });
+    window.m_btnTxt =
+        dialog.Button("Rate", {.literal = "", .x = 122, .y = y, .width = 224}, [&] { window.moveToRate(); }).label;
+    dialog.CloseButton([&] { window.ExitClick(); });
+}
+
+void BuildDailyRewardWindow(SceneObject& root) {
+    auto& window = root.Add<DailyRewardWindow>();
+    Dialog dialog(root, {.height = 640});
+    window.m_dailyRewardSpr = &Prize(dialog, "", 130);
+    window.m_title = &dialog.Title();
+    window.m_dailyRewardLabel =
+        &dialog.Label("Amount", {.y = -30, .width = dialog.ContentWidth(), .size = 54, .ink = kGoldInk});
+    dialog.Paragraph({.text = Text::DailyRewardInfo, .y = -124, .height = 90, .size = 28, .ink = kSoftInk});
+    window.m_button = dialog.Button("OK", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.Close(); }).label;
+}
+
+void BuildSpecialGiftWindow(SceneObject& root) {
+    auto& window = root.Add<SpecialGiftWindow>();
+    window.Gold = kGiftGold;
+    Dialog dialog(root, {.height = 640});
+    Prize(dialog, "gold_04", 130);
+    window.m_title = &dialog.Title();
+    window.m_goldLabel = &dialog.Label("Gold", {.y = -30, .size = 54, .ink = kGoldInk});
+    window.m_info = &dialog.Paragraph({.y = -124, .height = 90, .size = 28});
+    window.m_btnTxt = dialog.Button("OK", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.Close(); }).label;
 }
 
 }  // namespace marzipan

@@ -34,6 +34,12 @@ constexpr WindowTemplate kWindows[] = {
 
     // Settings, consent and gifts.
     {WindowIds::agreement_window, BuildAgreementWindow},
+    {WindowIds::game_quit_window, BuildGameQuitWindow},
+    {WindowIds::rate_window, BuildRateWindow},
+    {WindowIds::daily_reward_window, BuildDailyRewardWindow},
+    {WindowIds::option_window, BuildOptionWindow},
+    {WindowIds::language_window, BuildLanguageWindow},
+    {WindowIds::game_info_window, BuildGameinfoWindow},
 };
 
 }  // namespace

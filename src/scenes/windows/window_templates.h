@@ -29,5 +29,13 @@ void BuildGameCenterWindow(SceneObject& root);
 
 // Settings, consent and gifts.
 void BuildAgreementWindow(SceneObject& root);
+void BuildGameQuitWindow(SceneObject& root);
+void BuildRateWindow(SceneObject& root);
+void BuildDailyRewardWindow(SceneObject& root);
+void BuildOptionWindow(SceneObject& root);
+void BuildLanguageWindow(SceneObject& root);
+void BuildGameinfoWindow(SceneObject& root);
+/// Has no id: whoever wants it builds it.
+void BuildSpecialGiftWindow(SceneObject& root);
 
 }  // namespace marzipan

@@ -1,0 +1,118 @@
+#include "core/text_localization.h"
+#include "scenes/kit/dialog.h"
+#include "scenes/windows/window_templates.h"
+#include "ui/windows/settings_windows.h"
+
+namespace marzipan {
+namespace {
+
+/// By `Language`, each in its own script.
+constexpr std::array<std::string_view, kLanguageCodes.size()> kLanguageNames = {
+    "한국어",     "English",   "日本語",   "繁體中文",   "简体中文", "हिन्दी",     "العربية", "Русский",
+    "Deutsch",    "Polski",    "Français", "Italiano",   "Español",  "Português", "Türkçe",  "ไทย",
+    "Tiếng Việt", "Indonesia", "Melayu",   "Українська", "Română",   "Nederlands"};
+
+constexpr std::string_view kLicences =
+    "\nMade with SDL (zlib licence), FreeType (FreeType licence), Raqm and HarfBuzz (MIT), libunibreak (zlib), "
+    "OpenAL Soft (LGPL), Ogg Vorbis (BSD), SQLite (public domain), libzip (BSD), OpenSSL (Apache 2.0), "
+    "{fmt}, GLM and JSON for Modern C++ (MIT) and CLI11 (BSD).\n\n"
+    "Set in Comfortaa, Jua and Noto Sans (SIL Open Font Licence).";
+
+void AddNotificationSwitch(const Dialog& dialog, OptionWindow& window, float y) {
+    const float width = dialog.ContentWidth();
+    const ButtonParts row = dialog.TouchArea("Notifications", {.y = y, .width = width, .height = 88},
+                                             [&window] { window.OnNotification(); });
+    row.button->pressedScale = 0.98f;
+    row.look.Picture("inset", {.width = width, .height = 88});
+    row.look.Picture("icon_bell", {.x = 48 - width / 2, .scale = 0.9f, .tint = kGoldInk.fill});
+    row.look.Label("Caption",
+                   {.text = Text::Notifications, .x = -22, .width = 270, .height = 72, .align = Align::Left});
+    const PictureOptions place{.x = width / 2 - 72};
+    row.look.Picture("toggle_off", place);
+    window.m_notification = &row.look.Picture("toggle_on", place);
+}
+
+void AddLicencePanel(const Dialog& dialog, OptionWindow& window) {
+    const Pane panel = dialog.Raised("Licences");
+    window.m_licence = &panel.Object();
+    panel.Shade("Shade");
+    panel.Picture("frame", {.width = 580, .height = 700});
+    window.m_licenceLabel =
+        &panel.Label("Text", {.literal = kLicences, .y = 60, .width = 500, .height = 500, .size = 24});
+    panel.Button("CloseAbout", {.text = Text::Ok, .y = -262}, [&window] { window.CloseSupport(); });
+}
+
+}  // namespace
+
+void BuildOptionWindow(SceneObject& root) {
+    auto& window = root.Add<OptionWindow>();
+    Dialog dialog(root, {.height = 800, .width = 560});
+    window.m_title = &dialog.Title();
+    dialog.CloseButton([&] { window.Close(); });
+    AddNotificationSwitch(dialog, window, 284);
+
+    const auto wide = [&](std::string name, std::string_view icon, float y, Action onClick) {
+        const ButtonOptions options{
+            .style = kBlue, .literal = "", .icon = icon, .y = y, .width = dialog.ContentWidth(), .size = 34};
+        return dialog.Button(std::move(name), options, std::move(onClick)).label;
+    };
+    window.m_language = wide("Language", "icon_language", 176, [&] { window.LanguageClick(); });
+    window.m_howtoplay = wide("HowToPlay", "icon_help", 76, [&] { window.displayhowtoplay(); });
+
+    constexpr float kColumn = 125;
+    const auto half = [&](std::string name, ButtonOptions options, Action onClick) {
+        options.width = 238;
+        options.size = 28;
+        return dialog.Button(std::move(name), options, std::move(onClick)).label;
+    };
+    window.m_save =
+        half("Save", {.literal = "", .icon = "icon_cloud_up", .x = -kColumn, .y = -44}, [&] { window.Save(); });
+    window.m_load =
+        half("Load", {.literal = "", .icon = "icon_cloud_down", .x = kColumn, .y = -44}, [&] { window.Load(); });
+    half("Support", {.style = kPurple, .text = Text::Support, .icon = "icon_mail", .x = -kColumn, .y = -164},
+         [&] { window.Support(); });
+    half("About", {.style = kPurple, .text = Text::About, .icon = "icon_info", .x = kColumn, .y = -164},
+         [&] { window.m_licence->SetActive(true); });
+
+    const auto link = [&](std::string name, float x, Action onClick) {
+        const ButtonParts area =
+            dialog.TouchArea(std::move(name), {.x = x, .y = -296, .width = 238}, std::move(onClick));
+        area.look.Picture("panel", {.width = 238, .height = 96});
+        return &area.look.Label("Caption", {.y = 2, .width = 206, .height = 72, .size = 23, .ink = kLinkInk});
+    };
+    window.m_privacyPolicy = link("PrivacyPolicy", -kColumn, [&] { window.PrivacyPolicy(); });
+    window.m_termsofService = link("TermsOfService", kColumn, [&] { window.TermsofService(); });
+    AddLicencePanel(dialog, window);
+}
+
+void BuildLanguageWindow(SceneObject& root) {
+    constexpr int kColumns = 3;
+    constexpr Vector2 kPitch{180, 92}, kCard{174, 84};
+    auto& window = root.Add<LanguageWindow>();
+    Dialog dialog(root, {.height = 850, .width = 600});
+    window.m_titletxt = &dialog.Title();
+    dialog.CloseButton([&] { window.ExitClick(); });
+
+    for (int index = 0; const std::string_view name : kLanguageNames) {
+        const auto language = static_cast<Language>(index);
+        const int row = index / kColumns;
+        const bool aloneInRow = index % kColumns == 0 && index + 1 == std::ssize(kLanguageNames);
+        const int column = aloneInRow ? 0 : index % kColumns - 1;
+        const ButtonParts card = dialog.TouchArea(
+            "Language_" + std::string(kLanguageCodes[index++]),
+            {.x = kPitch.x * column, .y = dialog.ContentTop() - kCard.y / 2 - kPitch.y * row, .width = kCard.x},
+            [&window, language] { window.Choose(language); });
+        card.look.Picture("panel", {.width = kCard.x, .height = kCard.y});
+        UISprite& mark = card.look.Picture("panel_gold", {.width = kCard.x, .height = kCard.y});
+        Pane(mark.Object()).Picture("tick", {.x = kCard.x / 2 - 16, .y = kCard.y / 2 - 14, .scale = 0.7f});
+        window.m_languageList.push_back(&mark);
+
+        // A name keeps its own typeface, whichever language is chosen.
+        UILabel& label = card.look.Label("Name", {.literal = name, .y = 2, .width = kCard.x - 28, .size = 27});
+        label.Object().Get<FontManager>()->SetEnabled(false);
+        label.Style().font = language == Language::KO ? Font::RoundedHangul : Font::Rounded;
+        label.Style().wrap = false;
+    }
+}
+
+}  // namespace marzipan
