@@ -58,7 +58,7 @@ TEST_F(ShuffleTest, LinesAndCombinationsAreMovesButSquaresAreNot) {
 }
 
 TEST_F(ShuffleTest, ABoardWithoutAMoveIsRecolouredAroundItsSpecialPieces) {
-    Start(OnlyMoves({"RR.R"}).Piece({4, 4}, ItemType::Bomb, ColorType::GREEN));
+    Start(OnlyMoves({"RRGR"}).Piece({4, 4}, ItemType::Bomb, ColorType::GREEN));
     driver.Swap({3, 0}, {2, 0});
     ASSERT_TRUE(driver.WaitUntil([] { return Match().m_MatchState == MatchState::Shuffling; }));
     Rest();
@@ -106,7 +106,7 @@ TEST_F(ShuffleTest, TheHintShowsTheBestMoveOfAPiece) {
 }
 
 TEST_F(ShuffleTest, TheFocusKeepsHintsAwayUntilTheFirstMove) {
-    TestStage stage({"RR.R"});
+    TestStage stage({"RRGR"});
     stage.focus = {40};
     Start(stage);
     driver.Wait(400);

@@ -82,7 +82,7 @@ TEST_F(StageEndTest, BonusTimeEndsWhenTheBoardRunsOutOfPieces) {
 
 TEST_F(StageEndTest, SkippingBonusTimeAtAnyFrameReachesTheResultAndLeavesNothingBehind) {
     const std::string undisturbed = PlayAnother();
-    for (int frame = 0;; frame += 3) {
+    for (int frame = 0;; ++frame) {
         SCOPED_TRACE(frame);
         Start(EasyStage(13));
         driver.Swap({3, 0}, {2, 0});
@@ -103,7 +103,7 @@ TEST_F(StageEndTest, SkippingBonusTimeAtAnyFrameReachesTheResultAndLeavesNothing
 TEST_F(StageEndTest, AStageLeftAtAnyFrameLeavesNothingBehind) {
     const std::string undisturbed = PlayAnother();
     EXPECT_THAT(undisturbed, testing::Not(testing::HasSubstr("looks wrong")));
-    for (int frame = 0;; frame += 3) {
+    for (int frame = 0;; ++frame) {
         SCOPED_TRACE(frame);
         Start(BusyStage());
         driver.Swap({4, 4}, {5, 4});
