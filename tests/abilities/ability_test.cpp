@@ -79,13 +79,13 @@ TEST_F(AbilityTest, RainbowConvertsThePlainPiecesOfThePartnersColor) {
 }
 
 TEST_F(AbilityTest, LoneRainbowStrikesOneColorInOneFrame) {
-    TestStage stage = TestStage().Piece(kLeft, Rainbow);
-    Start(stage);
+    Start(TestStage().Piece(kLeft, Rainbow));
     Match().m_AppearColor = {ColorType::BLUE};
     const auto blue = CellsWhere([](Board& cell) { return cell.m_item->m_Color == ColorType::BLUE; });
     const auto burst = [] { return CellsWhere([](Board& cell) { return !cell.m_item->IsVisible(); }); };
 
     Cell(kLeft).Brust(kRangeBurst);
+    Match().SetStep(StepType::Matching);
     ASSERT_TRUE(driver.WaitUntil([&] { return !burst().empty(); }));
     EXPECT_EQ(burst(), blue);
     Rest();

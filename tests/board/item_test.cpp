@@ -132,7 +132,7 @@ TEST_F(MonsterTest, TakesTapsOnlyWhenFull) {
     EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
 
     Swap({3, 0}, {2, 0});
-    EXPECT_TRUE(monster.TutorialEffect->ActiveSelf());
+    EXPECT_TRUE(driver.WaitUntil([&] { return monster.TutorialEffect->ActiveSelf(); }));
     driver.TapCell(kHome);
     EXPECT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
     driver.TapCell(kHome);
