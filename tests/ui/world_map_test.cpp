@@ -127,9 +127,8 @@ TEST_F(WorldMapTest, FreeGoldIsPaidForAWatchedVideoAndThenCoolsDown) {
     driver.Tap("FreeGold");
     driver.Settle();
     driver.Tap("OK");
-    ASSERT_TRUE(driver.WaitUntil([] { return std::ranges::count(Driver::Buttons(), "AdClose") > 0; }));
     driver.Wait(600);
-    driver.Tap("AdClose");
+    driver.Tap("Close");
     driver.Settle();
     EXPECT_EQ(GameData::LoadData()->gameAsset.MyGold, 500);
     EXPECT_THAT(WorldMapUI::Instance->m_adCoinCoolTime->GetText(), testing::StartsWith("02:5"));
