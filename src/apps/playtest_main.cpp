@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "apps/command_line.h"
+#include "playtest/bench.h"
 #include "playtest/check.h"
 #include "playtest/play.h"
 #include "playtest/script.h"
@@ -67,6 +68,15 @@ void AddCheck(CLI::App& program, Run& run) {
     command.callback([&run] { run = [] { return CheckStageFiles(files, std::cout); }; });
 }
 
+void AddBench(CLI::App& program, Run& run, char** argv) {
+    program.add_subcommand("bench", "Measure speed and memory")->callback([&run, argv] {
+        run = [argv] {
+            RunBench(argv, std::cout);
+            return true;
+        };
+    });
+}
+
 }  // namespace
 }  // namespace marzipan
 
@@ -77,5 +87,6 @@ int main(int argc, char** argv) {
     commandLine.require_subcommand(1);
     Run run;
     for (const auto add : {AddScript, AddPlay, AddCheck}) add(commandLine, run);
+    AddBench(commandLine, run, argv);
     return RunProgram(commandLine, argc, argv, [&] { return run() ? kExitSuccess : kExitFailure; });
 }

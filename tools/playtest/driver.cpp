@@ -10,7 +10,6 @@
 #include "core/loading.h"
 #include "core/window_manager.h"
 #include "engine/match_manager.h"
-#include "platform/render/renderer.h"
 #include "platform/storage/user_data.h"
 #include "platform/system/device.h"
 #include "platform/system/log.h"
@@ -248,7 +247,7 @@ std::vector<std::string> Driver::Windows() {
     return names;
 }
 
-Image Driver::Screenshot() {
+Renderer::Stats Driver::Draw() {
     if (!m_window || m_window->Width() < Screen::Width() || m_window->Height() < Screen::Height()) {
         m_renderer.reset();
         m_window.reset();
@@ -256,7 +255,13 @@ Image Driver::Screenshot() {
             WindowOptions{.width = Screen::Width(), .height = Screen::Height(), .offscreen = true});
         m_renderer = std::make_unique<Renderer>();
     }
-    m_renderer->Draw(Scene::Current());
+    const Renderer::Stats stats = m_renderer->Draw(Scene::Current());
+    m_renderer->Finish();
+    return stats;
+}
+
+Image Driver::Screenshot() {
+    Draw();
     return m_renderer->Screenshot();
 }
 

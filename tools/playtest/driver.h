@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/renderer.h"
 #include "platform/scene/application.h"
 #include "platform/scene/game_time.h"
 #include "platform/system/clock.h"
@@ -12,9 +13,7 @@
 
 namespace marzipan {
 
-class Renderer;
 class Window;
-struct Image;
 struct Stage;
 
 /// The game did not do what it was asked to, or was asked something impossible.
@@ -91,6 +90,8 @@ public:
     static std::vector<std::string> Windows();
     /// The links that the game has opened.
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    /// Returns when the frame is really drawn.
+    Renderer::Stats Draw();
     Image Screenshot();
     void Shot(const std::string& file);
 
