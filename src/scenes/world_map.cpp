@@ -16,6 +16,7 @@ constexpr float kOfferRow = -146;
 constexpr float kButtonRow = 84;  // from the bottom
 constexpr float kSideButtons = 246;
 constexpr float kRoundButton = 92;
+constexpr Color kWell = Color::Rgb(0x4f240b);
 
 /// Keeps touches from the rows of the list that have faded out behind a bar.
 void AddTouchGuard(Pane bar, float height, float direction) {
@@ -26,7 +27,7 @@ struct CounterOptions {
     std::string_view icon;
     float x, width;
     /// Kept free at the right end.
-    float rightRoom = 14;
+    float rightRoom = 18;
     bool silent = false;
 };
 
@@ -39,15 +40,17 @@ struct Counter {
 Counter AddCounter(Pane bar, std::string name, const CounterOptions& options, Action onClick) {
     const TouchOptions touch{.x = options.x, .y = kCounterRow, .width = options.width, .silent = options.silent};
     const Pane look = bar.TouchArea(std::move(name), touch, std::move(onClick)).look;
-    const float left = -options.width / 2, textLeft = left + 58, textRight = -left - options.rightRoom;
+    const float left = -options.width / 2, textLeft = left + 60, textRight = -left - options.rightRoom;
     look.Picture("pill", {.x = 5, .width = options.width - 10});
+    // A dark well, because the amounts that are not enough yet are written in grey.
+    look.Picture("round_rect", {.x = 6, .y = 2, .width = options.width - 28, .height = 44, .tint = kWell});
     UISprite& icon = look.Picture(options.icon, {.x = left + 26, .y = 2, .width = 64, .height = 64});
     UILabel& label = look.Label("Amount", {.x = (textLeft + textRight) / 2,
                                            .y = 2,
                                            .width = textRight - textLeft,
                                            .height = 52,
                                            .size = WorldMapUI::kCoinFontSize,
-                                           .ink = kCounterInk});
+                                           .ink = {kWhite, {}}});
     label.Style().wrap = false;
     return {look, icon.Object(), label};
 }

@@ -61,7 +61,7 @@ void AddBalloon(Pane map, Vector2 side, Vector2 offset, float scale) {
 
 void AddMapScenery(Pane map) {
     AddSky(map);
-    AddBalloon(map, UIAnchor::kTop, {150, -165}, 0.45f);
+    AddBalloon(map, UIAnchor::kLeft, {14, -70}, 0.45f);
     AddBalloon(map, UIAnchor::kRight, {-18, 150}, 0.6f);
 
     const Pane ground = map.Anchored("Ground", UIAnchor::kBottom);
@@ -70,10 +70,10 @@ void AddMapScenery(Pane map) {
     AddSwaying(ground, "lollipop_orange", {-292, 96}, 0.68f, 1.5f);
     AddSwaying(ground, "lollipop_purple", {294, 104}, 0.68f, 1.8f);
     AddMill(ground, kPinwheel, {-172, 96}, 0.55f);
-    AddSwaying(ground, "candy_cane", {172, 56}, 0.55f, 1.3f);
     // Only wide screens show these.
-    AddMill(ground, kWindmill, {-372, 330}, 0.65f);
-    AddSwaying(ground, "candy_tree", {372, 250}, 0.7f, 2.1f);
+    AddMill(ground, kWindmill, {-374, 250}, 0.65f);
+    AddSwaying(ground, "candy_tree", {374, 190}, 0.7f, 2.1f);
+    AddSwaying(ground, "candy_cane", {376, 30}, 0.55f, 1.3f);
     AddSwaying(ground, "cupcake", {-376, 40}, 0.6f, 1.1f);
 }
 

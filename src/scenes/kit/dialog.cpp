@@ -10,8 +10,8 @@ constexpr float kOpenSeconds = 0.3f;
 constexpr float kFadeInSeconds = 0.12f;
 constexpr float kCloseSeconds = 0.16f;
 
-constexpr Vector2 kRibbonSize{440, 96};
-constexpr float kRibbonTails = 130;
+constexpr Vector2 kRibbonSize{416, 96};
+constexpr float kRibbonTails = 120;
 constexpr float kCloseInset = 18;
 constexpr float kButtonRowHeight = 84;
 constexpr float kParagraphHeight = 120;
