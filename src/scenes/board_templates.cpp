@@ -10,8 +10,8 @@
 namespace marzipan {
 namespace {
 
-/// Pieces fall in under the outline; cages and markers lie over it.
-constexpr float kOutlineDepth = -0.2f;
+/// Behind the tiles, which hide the inner half of the line: the frame takes no room from the cells.
+constexpr float kOutlineDepth = LayerDepth(PanelType::Default_Full) + 0.05f;
 
 void BuildEdgeMask(SceneObject& object) {
     AddCellMask(object, kAllPieces);
@@ -21,8 +21,7 @@ void BuildCell(SceneObject& object) {
     object.Add<Board>().m_maskPrefab = Template::Register("Board/EdgeMask", BuildEdgeMask);
 
     auto& gravity = object.Add<GravityDisplayer>();
-    gravity.m_dropDirections = {"gravity_down", "gravity_up", "gravity_right",
-                                "gravity_left"};
+    gravity.m_dropDirections = {"gravity_down", "gravity_up", "gravity_right", "gravity_left"};
     gravity.alphaCurve = {{0, 0}, {0.25f, 0.95f}, {0.6f, 0.85f}, {1, 0}};
     gravity.positionCurve = {{0, 0, 0.6f}, {1, 1, 0.6f}};
     gravity.m_target = &object.AddChild("GravityArrow").Add<SpriteRenderer>();
@@ -42,7 +41,7 @@ Border& BuildBorder(SceneObject& gameField) {
 
     auto& border = object.Add<Border>();
     border.BlockPixel = kCellPitch * kArtUnitsPerWorldUnit;
-    border.lineWidth = 10;
+    border.lineWidth = 16;
     return border;
 }
 

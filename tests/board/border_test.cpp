@@ -51,6 +51,9 @@ TEST(Border, TracesEveryIslandAndHoleOnceWithTheInnerSideOnTheCells) {
         const std::vector<Point> cells = CellsOf(rows);
         for (const MeshVertex& vertex : mesh.vertices) {
             const Point under{RoundToInt(vertex.position.x), RoundToInt(vertex.position.y)};
+            // Where cells touch at a corner, the two lines overlap.
+            const Vector2 offCenter = vertex.position - Vector2(under.x, under.y);
+            if (std::min(std::abs(offCenter.x), std::abs(offCenter.y)) > 0.45f) continue;
             EXPECT_EQ(std::ranges::count(cells, under), vertex.uv.y) << vertex.position.x << ", " << vertex.position.y;
         }
     }
