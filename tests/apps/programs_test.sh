@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the game into a scratch prefix and runs it from there: with bad input, and in a real window.
-# Usage: programs_test.sh BUILD_FOLDER
+# Usage: xvfb-run programs_test.sh BUILD_FOLDER
 set -euo pipefail
 
 scratch=$(mktemp -d)
@@ -27,18 +27,16 @@ mkdir "$scratch/bare" && cp "$game" "$scratch/bare"
 refuses 1 share/marzipan "$scratch/bare/marzipan" "${options[@]}"
 
 # The consent window is answered with the mouse: declining quits the game.
-decline_consent() {
-    ALSOFT_DRIVERS=none "$@" --size 320x568 &
-    local pid=$! window
-    window=$(timeout 60 xdotool search --sync --name '^Marzipan$')
-    for _ in {1..240}; do
-        kill -0 $pid 2>/dev/null || { wait $pid; return; }
-        xdotool mousemove --window "$window" 86 446 click 1 2>/dev/null || true
-        sleep 0.25
-    done
-    kill $pid && echo "the click did not reach the game" && return 1
-}
-export -f decline_consent
-xvfb-run -a -s '-screen 0 800x800x24 -nolisten tcp' bash -c 'decline_consent "$@"' bash "$game" "${options[@]}"
+ALSOFT_DRIVERS=null "$game" "${options[@]}" --size 320x568 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
+window=$(timeout 60 xdotool search --sync --name '^Marzipan$')
+for ((tries = 0; tries < 240; ++tries)); do
+    kill -0 $pid 2>/dev/null || break
+    xdotool mousemove --window "$window" 86 446 click 1 2>/dev/null || true
+    sleep 0.25
+done
+((tries < 240)) || { echo "the click did not reach the game" && exit 1; }
+wait $pid
 test -s "$scratch/data/prefs.db"
 test -s "$scratch/prefix/share/applications/marzipan.desktop"
