@@ -7,6 +7,7 @@ namespace marzipan {
 namespace {
 
 constexpr int kSheetDepth = kLoadingDepth + 10;
+constexpr int kFullScreenAdDepth = kSheetDepth + 5;
 constexpr int kPopupDepth = kSheetDepth + 10;
 
 constexpr int kTopBannerHeight = 80;
@@ -83,6 +84,8 @@ void BuildVideoControls(const Pane& controls, PlaceholderAds& ads) {
 
 void BuildFullScreenAd(const Pane& screen, PlaceholderAds& ads) {
     Sheet& sheet = AddSheet<Sheet>(screen, "full_screen_ad", kAdBackground);
+    // An interstitial can come while another sheet is open.
+    sheet.Object().Group()->depth = kFullScreenAdDepth;
     ads.m_fullScreen = &sheet;
 
     const Pane ad(sheet.Object());
@@ -146,7 +149,7 @@ constexpr float kListWidth = 500, kRowWidth = 468;
 void BuildLeaderboardRow(SceneObject& root) {
     auto& row = root.Add<RecordRow>();
     const Pane pane(root);
-    pane.Picture("panel", {.width = kRowWidth, .height = 130});
+    pane.Picture("panel", {.width = kRowWidth, .height = 162});
     row.picture = &pane.Picture("", {.x = -165, .width = 92, .height = 92});
     row.caption = &pane.Label("Caption", {.x = 56, .y = 28, .width = 310, .size = 28});
     row.score = &pane.Label("Score", {.x = 56, .y = -20, .width = 310, .size = 42, .ink = kGoldInk});
@@ -181,7 +184,7 @@ RecordList BuildRecordList(const Pane& screen, std::string name, const ListOptio
 
 GameCenterViews& BuildGameCenterViews(const Pane& screen) {
     auto& views = screen.Object().Add<GameCenterViews>();
-    views.m_leaderboards = BuildRecordList(screen, "leaderboards", {Text::Leaderboard, 420, 140, BuildLeaderboardRow});
+    views.m_leaderboards = BuildRecordList(screen, "leaderboards", {Text::Leaderboard, 528, 176, BuildLeaderboardRow});
     views.m_achievements = BuildRecordList(screen, "achievements", {Text::Achievements, 750, 100, BuildAchievementRow});
 
     const Pane edge = screen.Raised("PopupEdge", kPopupDepth);

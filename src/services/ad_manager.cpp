@@ -62,8 +62,8 @@ void AdManager::BannerDestory() {
 }
 
 bool AdManager::ShowBanner(int preferred, StateOf stateOf, bool (AdBase::*show)()) {
-    // Without a network there is nothing to wait for.
-    if (AdManagers.empty()) return true;
+    // In either case the caller has nothing to wait for; one that kept trying would undo the next hide.
+    if (AdManagers.empty() || FindInState(preferred, stateOf, AdState::Show)) return true;
     AdBase* network = FindInState(preferred, stateOf, AdState::Ready);
     if (network) (network->*show)();
     return network != nullptr;

@@ -33,7 +33,7 @@ public:
 
     void LoadBanner();
     void BannerDestory();
-    /// False when no banner is ready. The caller sees to it that an ad-free player gets none.
+    /// False while there is no banner to show. The caller sees to it that an ad-free player gets none.
     bool Banner_Top_Show();
     bool Banner_Bottom_Show();
     void Banner_Top_Hide();

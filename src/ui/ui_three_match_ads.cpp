@@ -82,7 +82,7 @@ Routine UI_ThreeMatch::Co_Banner() {
         co_await Seconds(1);
         if (!AdManager::Instance->IsBannerTopReady()) {
             ++tries;
-        } else if (ShowBanner()) {
+        } else if (WindowManager::Instance->BackStack().empty() && ShowBanner()) {
             co_return;
         }
     }

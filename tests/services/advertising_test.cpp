@@ -74,6 +74,7 @@ protected:
             receipts.push_back({a, b, c});
         });
         driver.Settle();
+        EXPECT_EQ(gift.Object().Group()->alpha, 1);
         return gift;
     }
 
@@ -272,6 +273,18 @@ TEST_F(Advertising, HidingABannerKeepsItOrRetriesAFailedLoad) {
     }
     driver.Wait(2);
     EXPECT_THAT(AttributionEvents("ad_revenue"), ElementsAre(HasSubstr(R"("place":"top")")));
+}
+
+TEST_F(Advertising, TheTopBannerStaysAwayFromThePauseOfAReplayedStage) {
+    OpenMap();
+    driver.StartStage(TestStage(), 30);
+    Press({"Pause", "Replay", "Pause"});
+    driver.Wait(120);
+    EXPECT_FALSE(IsShown("TopBanner"));
+    EXPECT_TRUE(IsShown("BottomBanner"));
+    Press({"Resume"});
+    EXPECT_TRUE(IsShown("TopBanner"));
+    EXPECT_FALSE(IsShown("BottomBanner"));
 }
 
 TEST_F(Advertising, ANativeAdvertisementIsHandedOutOnce) {

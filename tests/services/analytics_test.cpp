@@ -79,7 +79,14 @@ TEST_F(Retention, DaysInARowAreReportedOnceEach) {
     EXPECT_THAT(AttributionEvents("retention_d3"), SizeIs(1));
     EXPECT_THAT(AttributionEvents("first_open"), SizeIs(4));
     EXPECT_EQ(Events("daily_first_open").back(), Event("daily_first_open", R"("date":"27-01-02")"));
-    EXPECT_THAT(Events("WorldMap Screen"), SizeIs(1)) << "the map is reported in the first run alone";
+}
+
+TEST_F(Retention, TheMapIsReportedInTheFirstRunAlone) {
+    for (int run = 0; run < 2; ++run) {
+        StartOn("2026-03-01");
+        GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
+        EXPECT_THAT(Events("WorldMap Screen"), SizeIs(1));
+    }
 }
 
 TEST_F(Retention, AMissedDayEndsTheCountForGood) {

@@ -113,7 +113,7 @@ void AddWallet(const Pane& wallet, ShopWindow& window) {
 
 void BuildShopWindow(SceneObject& root) {
     auto& window = root.Add<ShopWindow>();
-    Dialog dialog(root, {.height = 1000, .width = 604});
+    Dialog dialog(root, {.height = 1000, .width = 588});
     window.m_titleTxt = &dialog.Title();
     dialog.CloseButton([&] { window.ExitClick(); });
     AddWallet(dialog.Group("Wallet", {0, 402}), window);

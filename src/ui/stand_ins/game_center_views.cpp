@@ -23,7 +23,7 @@ struct Look {
 
 /// In the order of the setting "leaderboards".
 constexpr Look kLeaderboards[] = {
-    {"trophy", Text::BoardBestScore}, {"stage_orange", Text::BoardBestStage}, {"star_big", Text::BoardStars}};
+    {"trophy", Text::BoardBestScore}, {"cupcake", Text::BoardBestStage}, {"star_big", Text::BoardStars}};
 
 struct AchievementGroup {
     std::string_view idsSetting;

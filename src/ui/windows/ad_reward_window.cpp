@@ -32,7 +32,8 @@ void AdRewardWindow::Awake() {
 void AdRewardWindow::OnInit() {
     isAdShow = false;
     isAditem = false;
-    Tweens::Kill(Object());
+    Tweens::Kill(m_boxSprite->Object());
+    Tweens::Kill(m_boxOpenSprite->Object());
     m_boxSprite->Object().SetLocalAngle(0);
     m_boxSprite->Object().SetActive(true);
     m_boxOpenSprite->Object().SetActive(false);
@@ -102,8 +103,10 @@ void AdRewardWindow::OpenBox() {
     m_rattling = true;
 
     SceneObject& box = m_boxSprite->Object();
-    const auto tilt = [&box](float degrees) { return Tweens::Rotate(box, degrees, kShakeSeconds).SetEase(Ease::Linear); };
-    Sequence(Object())
+    const auto tilt = [&box](float degrees) {
+        return Tweens::Rotate(box, degrees, kShakeSeconds).SetEase(Ease::Linear);
+    };
+    Sequence(box)
         .Append(tilt(-kShakeDegrees))
         .Append(tilt(kShakeDegrees).SetLoops(kShakes, LoopType::Yoyo))
         .Append(tilt(0))
@@ -119,7 +122,7 @@ void AdRewardWindow::ViewItem() {
     m_rattling = false;
     SoundManager::Instance->PlayEffect("reward");
     ShowSlots(2);
-    Tweens::DelayedCall(Object(), kSlotFlightSeconds, [this] {
+    Tweens::DelayedCall(m_boxOpenSprite->Object(), kSlotFlightSeconds, [this] {
         m_RecvBtn->SetActive(true);
         m_adsBtn->SetActive(true);
         m_infoLabel->SetText(Localize(isAditem ? Text::RewardBoxExtra : Text::RewardBoxOpened));
