@@ -192,6 +192,8 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type
     co_await Seconds(kFarewellSeconds);
     complete();
     ThawBoard();
+    // A caged cell does not hold the turn while its hit is pending, but a running ability does.
+    if (delay > kFarewellSeconds) co_await Seconds(delay - kFarewellSeconds);
 }
 
 Routine AbilityManager::RainbowChangeEffectVisit(std::vector<Board*> targetBoards, Board* startBoard, ItemType type) {

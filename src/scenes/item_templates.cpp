@@ -165,9 +165,10 @@ void BuildButterfly(SceneObject& root) {
                                                                   .shape = Shape::Disc,
                                                                   .shapeSize = Vector2(0.3f),
                                                                   .speed = {0.05f, 0.25f},
-                                                                  .size = {0.1f, 0.22f},
+                                                                  .size = {0.14f, 0.3f},
                                                                   .spin = {-180, 180},
-                                                                  .sizeOverLife = {1, 0.8f, 0}});
+                                                                  .sizeOverLife = {1, 0.8f, 0},
+                                                                  .additive = true});
 }
 
 template <class Kind>
