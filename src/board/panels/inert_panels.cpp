@@ -28,6 +28,11 @@ void FixedPanel::Init(Board* board, PanelType type, int def, int val, const std:
     SetSprite(Defence);
 }
 
+void SpawnerPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
+    Panel::Init(board, type, def, val, addInfo);
+    board->SetDropRotation(Object());
+}
+
 void CreatorPanel::AddAction() {
     if (!sr_handle) return;
     SceneObject& handle = sr_handle->Object();

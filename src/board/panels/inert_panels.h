@@ -22,11 +22,17 @@ public:
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
 };
 
+/// A layer that pieces come out of. Its spout points the way they fall.
+class SpawnerPanel : public InertPanel {
+public:
+    void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;
+};
+
 /// A spawn point that gives what the top of the field would.
-class CreatorEmptyPanel : public InertPanel {};
+class CreatorEmptyPanel : public SpawnerPanel {};
 
 /// A spawner of food, spirals, time bombs or keys.
-class CreatorPanel : public InertPanel {
+class CreatorPanel : public SpawnerPanel {
 public:
     SpriteRenderer* sr_handle = nullptr;  ///< May be absent.
     Vector3 rotation{0, 0, -360};         ///< The handle's turn for each piece.
