@@ -191,7 +191,6 @@ void BuildWorldMap(SceneObject& screen) {
     AddStageList(map);
 
     const Pane front = map.Raised("Front", 2);
-    AddButterflies(front);
     const Pane top = front.Anchored("Top", UIAnchor::kTop).Group("SafeTop");
     top.Object().Add<AdsHightController>().IsAds = false;
     AddTouchGuard(top, 215, -1);

@@ -10,9 +10,8 @@ void BuildWorldMap(SceneObject& screen);
 
 // Its parts.
 
-/// The sky and the swaying sweets behind the list.
+/// The sky, the swaying sweets and the butterflies behind the list.
 void AddMapScenery(Pane map);
-void AddButterflies(Pane map);
 void AddStageList(Pane map);
 
 }  // namespace marzipan

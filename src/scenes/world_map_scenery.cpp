@@ -57,6 +57,30 @@ void AddBalloon(Pane map, Vector2 side, Vector2 offset, float scale) {
     balloon.Add<RandomAnimation>();
 }
 
+void AddButterflies(Pane map) {
+    const Pane meadow = map.Group("Butterflies");
+    auto& path = meadow.Object().Add<ButterflyPath>();
+    for (const float y : {-300.f, 0.f, 260.f}) {
+        path.startPoint.push_back(&meadow.Anchored("Start", UIAnchor::kLeft, {-50, y}).Object());
+        path.startPoint.push_back(&meadow.Anchored("Start", UIAnchor::kRight, {50, y}).Object());
+    }
+    // Around the list, which they pass behind.
+    constexpr Vector2 kWayPoints[] = {{-292, -360}, {294, -350}, {-110, -400}, {100, -410},
+                                      {110, 420},   {-298, 200}, {298, 20},    {-110, 410}};
+    for (const Vector2 point : kWayPoints) path.wayPoint.push_back(&meadow.Group("Way", point).Object());
+
+    for (int i = 0; i < kButterflies; ++i) {
+        const Pane flyer = meadow.Group("Butterfly");
+        auto& butterfly = flyer.Object().Add<Butterfly>();
+        butterfly.butterflyPath = &path;
+        butterfly.nabi = &flyer.Picture("map_butterfly_0", {.scale = 0.85f});
+        butterfly.colors = {Color::Rgb(0xffe14d), Color::Rgb(0xff9ed0), Color::Rgb(0xffb25e), kWhite};
+        auto& wings = butterfly.nabi->Object().Add<UI2DSpriteAnimation>();
+        wings.frames = SpriteFrames("map_butterfly");
+        wings.framerate = 12;
+    }
+}
+
 }  // namespace
 
 void AddMapScenery(Pane map) {
@@ -75,30 +99,7 @@ void AddMapScenery(Pane map) {
     AddSwaying(ground, "candy_tree", {374, 190}, 0.7f, 2.1f);
     AddSwaying(ground, "candy_cane", {376, 30}, 0.55f, 1.3f);
     AddSwaying(ground, "cupcake", {-376, 40}, 0.6f, 1.1f);
-}
-
-void AddButterflies(Pane map) {
-    const Pane meadow = map.Group("Butterflies");
-    auto& path = meadow.Object().Add<ButterflyPath>();
-    for (const float y : {-300.f, 0.f, 260.f}) {
-        path.startPoint.push_back(&meadow.Anchored("Start", UIAnchor::kLeft, {-50, y}).Object());
-        path.startPoint.push_back(&meadow.Anchored("Start", UIAnchor::kRight, {50, y}).Object());
-    }
-    // Between the columns and at the sides, where a resting butterfly hides no number.
-    constexpr Vector2 kWayPoints[] = {{-292, -360}, {294, -350}, {-144, -180}, {144, -60},
-                                      {0, 120},     {-296, 200}, {296, 60},    {-144, 380}};
-    for (const Vector2 point : kWayPoints) path.wayPoint.push_back(&meadow.Group("Way", point).Object());
-
-    for (int i = 0; i < kButterflies; ++i) {
-        const Pane flyer = meadow.Group("Butterfly");
-        auto& butterfly = flyer.Object().Add<Butterfly>();
-        butterfly.butterflyPath = &path;
-        butterfly.nabi = &flyer.Picture("map_butterfly_0", {.scale = 0.85f});
-        butterfly.colors = {Color::Rgb(0xffe14d), Color::Rgb(0xff9ed0), Color::Rgb(0xffb25e), kWhite};
-        auto& wings = butterfly.nabi->Object().Add<UI2DSpriteAnimation>();
-        wings.frames = SpriteFrames("map_butterfly");
-        wings.framerate = 12;
-    }
+    AddButterflies(map);
 }
 
 }  // namespace marzipan

@@ -19,10 +19,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using StartUpTest = MapFixture;
+/// On a German device.
+class StartUpTest : public MapFixture {
+protected:
+    StartUpTest() { setenv("LANGUAGE", "de_DE", 1); }
+    ~StartUpTest() override { unsetenv("LANGUAGE"); }
+};
 
 TEST_F(StartUpTest, TheFirstRunWaitsForConsentAndGoesIntoStageOneInTheDevicesLanguage) {
-    setenv("LANGUAGE", "de_DE", 1);
     driver.Wait(600);
     EXPECT_THAT(Driver::Windows(), ElementsAre("agreement_window"));
     EXPECT_FALSE(Game().HasStarted());
@@ -36,7 +40,6 @@ TEST_F(StartUpTest, TheFirstRunWaitsForConsentAndGoesIntoStageOneInTheDevicesLan
 }
 
 TEST_F(StartUpTest, ALaterRunKeepsItsLanguageAndOpensTheMapWithTheDailyReward) {
-    setenv("LANGUAGE", "de_DE", 1);
     StartUp();
     EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
     EXPECT_EQ(TableDataManager::Instance->CurrentLanguage(), Language::EN);
@@ -95,6 +98,7 @@ TEST(NotchTest, TheTopOfTheInterfaceMovesBelowItOnceHoweverOftenItIsEnabled) {
     EXPECT_EQ(bar.Get<UIStretch>()->bottom.absolute, -64);
     EXPECT_NEAR(bar.LocalPosition().y, -43.69f, 0.01f);
     Screen::SetUnsafeBands(0, 0);
+    Screen::Resize(Screen::kLayoutWidth, Screen::kLayoutHeight);
 }
 
 using AchievementTest = MapFixture;
