@@ -141,6 +141,7 @@ void AddMenu(Pane bar, MenuManager& menu) {
     const Pane fan = corner.Group("Fan");
     menu.m_Option = &fan.Object();
     menu.m_tray = &fan.Picture("panel", {.width = kRoundButton + 24});
+    menu.m_trayGuard = &menu.m_tray->Object().Add<Collider>();
 
     const auto entry = [&](std::string name, Hue hue, std::string_view icon, void (MenuManager::*handler)()) {
         const ButtonOptions options{.style = hue, .icon = icon, .height = kRoundButton, .round = true};

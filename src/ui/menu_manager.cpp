@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
+#include "platform/scene/input.h"
 #include "platform/widgets/widgets.h"
 #include "ui/stage_item_manager.h"
 
@@ -23,6 +24,7 @@ void MenuManager::OnEnable() {
 void MenuManager::LateUpdate() {
     const float height = m_OptionObjs.back()->LocalPosition().y;
     m_tray->size.y = height + m_tray->size.x;
+    m_trayGuard->size = m_tray->size;
     m_tray->Object().SetLocalY(height / 2);
 }
 

@@ -7,6 +7,7 @@
 
 namespace marzipan {
 
+class Collider;
 class UIWidget;
 
 /// The map's menu, whose buttons fan out upwards from under the menu button, and the play button.
@@ -19,6 +20,8 @@ public:
     /// Holds the buttons and the tray behind them, which grows with the fan.
     SceneObject* m_Option = nullptr;
     UIWidget* m_tray = nullptr;
+    /// Keeps a touch between two buttons from the stage behind the tray.
+    Collider* m_trayGuard = nullptr;
     /// The lowest first.
     std::vector<SceneObject*> m_OptionObjs;
     /// The marks for "off" and for "on".
