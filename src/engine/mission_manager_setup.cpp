@@ -21,8 +21,9 @@ int SumLayers(const Stage& stage, PanelType type, Worth worth) {
 
 bool LetsJamIn(const PanelData& layer) {
     if (layer.paneltype == PanelType::Default_Empty || layer.paneltype == PanelType::Jam) return false;
-    const Panel& rules = *PanelManager::Instance->GetPanelInfo(layer.paneltype);
-    return rules.PanelDestroy || (rules.ItemExist && rules.TogetherMission);
+    // Three quarters of a jewel tree have no template of their own.
+    const Panel* rules = PanelManager::Instance->GetPanelInfo(layer.paneltype);
+    return rules && (rules->PanelDestroy || (rules->ItemExist && rules->TogetherMission));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ const char* CellFault(const MatchManager& match, const Board& cell) {
     if (cell.IsItemBrusting) return "is still bursting";
     if (cell.IsPanelBrusting || cell.PanelBrustingCount != 0) return "is still being hit";
     if (cell.IsDropAnim) return "is still falling";
+    if (cell.m_NextItemType != ItemType::None) return "still owes a piece";
     const Item* piece = cell.m_item;
     if (!piece) return nullptr;
     if (!piece->Object().ActiveInHierarchy() || !piece->IsVisible()) return "holds an invisible piece";

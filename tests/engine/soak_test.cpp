@@ -1,0 +1,69 @@
+// Plays random stages, which is where mechanics that work alone get in each other's way.
+// MARZIPAN_SOAK=1-5000 plays those seeds instead of the usual sample.
+
+#include <cstdlib>
+
+#include "abilities/ability_manager.h"
+#include "platform/online/faults.h"
+#include "playtest/bot.h"
+#include "playtest/play.h"
+#include "support/random_stage.h"
+#include "support/stage_fixture.h"
+
+namespace marzipan {
+namespace {
+
+class SoakTest : public StageFixture {
+protected:
+    // Without advertisements no reward box flies between the bot and the board.
+    SoakTest() { ServiceFaults::Set("ads_load", ServiceFault::fail); }
+    ~SoakTest() override { ServiceFaults::Set("ads_load", ServiceFault::none); }
+
+    static std::vector<int> Seeds() {
+        const char* chosen = std::getenv("MARZIPAN_SOAK");
+        return ParseStageList(chosen ? chosen : "1-40");
+    }
+
+    void StartRandomStage(int seed) {
+        driver.SetSeed(seed);
+        // Under a number of its own, so that earlier failures do not make it easier.
+        driver.StartStage(RandomStage(seed), seed);
+    }
+
+    void ExpectToPlayOut(Policy policy) {
+        const PlayResult result = Bot(driver, policy).Solve();
+        EXPECT_TRUE(result.outcome == Outcome::clear || result.outcome == Outcome::fail)
+            << "seed " << driver.Seed() << " is " << NameOf(result.outcome) << ": " << result.reason;
+    }
+};
+
+TEST_F(SoakTest, RandomStagesPlayToTheirEnd) {
+    for (const int seed : Seeds()) {
+        for (const Policy policy : {Policy::Greedy, Policy::Random}) {
+            StartRandomStage(seed);
+            ExpectToPlayOut(policy);
+        }
+    }
+}
+
+TEST_F(SoakTest, ABoosterMayLandAtAnyMomentOfAMove) {
+    for (const int seed : Seeds()) {
+        StartRandomStage(seed);
+        RandomStream random(seed);
+        Bot bot(driver, Policy::Random);
+        for (int move = 0; move < 4 && Driver::IsBoardAtRest() && bot.Move(); ++move) {
+            driver.Wait(random.Range(0, 2) == 0 ? random.Range(0, 12) : random.Range(12, 120));
+            AbilityManager& abilities = *AbilityManager::Instance;
+            Board* cell = random.Pick(Match().m_ListBoard);
+            Match().StartRoutine(move % 3 == 0   ? abilities.Hammer(cell, {})
+                                 : move % 3 == 1 ? abilities.CrossBomb(cell, {})
+                                                 : abilities.ColorThunder(cell, {}));
+            SCOPED_TRACE(seed);
+            Rest();
+        }
+        ExpectToPlayOut(Policy::Random);
+    }
+}
+
+}  // namespace
+}  // namespace marzipan
