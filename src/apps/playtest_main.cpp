@@ -4,6 +4,7 @@
 #include "apps/command_line.h"
 #include "playtest/bench.h"
 #include "playtest/check.h"
+#include "playtest/monkey.h"
 #include "playtest/play.h"
 #include "playtest/script.h"
 
@@ -61,6 +62,17 @@ void AddPlay(CLI::App& program, Run& run) {
     command.callback([&run] { run = [] { return PlayStages(options, std::cout); }; });
 }
 
+void AddMonkey(CLI::App& program, Run& run) {
+    static MonkeyOptions options;
+    CLI::App& command = *program.add_subcommand("monkey", "Touch, interrupt and upset the game at random");
+    command.add_option("--seed", options.seed, "The seed of the game and of the monkey");
+    command.add_option("--frames", options.frames, "How long, at least")->capture_default_str();
+    command.add_option("--data-dir", options.dataFolder, "Keep the progress here")->type_name("DIR");
+    command.add_option("--unlock", options.unlock, "Begin with this as the newest stage")->type_name("STAGE");
+    command.add_option("--shot", options.shot, "Draw the screen into this file on a failure")->type_name("FILE");
+    command.callback([&run] { run = [] { return RunMonkey(options, std::cout); }; });
+}
+
 void AddCheck(CLI::App& program, Run& run) {
     static std::vector<std::string> files;
     CLI::App& command = *program.add_subcommand("check", "Validate plain stage files");
@@ -86,7 +98,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Drives the game without a person.", "marzipan-playtest");
     commandLine.require_subcommand(1);
     Run run;
-    for (const auto add : {AddScript, AddPlay, AddCheck}) add(commandLine, run);
+    for (const auto add : {AddScript, AddPlay, AddMonkey, AddCheck}) add(commandLine, run);
     AddBench(commandLine, run, argv);
     return RunProgram(commandLine, argc, argv, [&] { return run() ? kExitSuccess : kExitFailure; });
 }

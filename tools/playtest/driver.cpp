@@ -66,6 +66,14 @@ bool WaitsForPlayer() {
     return game->GetGameState() != GAMESTATE::ThreeMatch || Driver::IsBoardAtRest();
 }
 
+std::string DescribeWait() {
+    const MatchManager* match = MatchManager::Instance;
+    if (!match) return "before the main scene";
+    return fmt::format("{}, step {}, touch {}; windows: {}; buttons: {}", NameOf(match->m_MatchState),
+                       NameOf(match->m_StepType), NameOf(match->m_TouchState), fmt::join(Driver::Windows(), ", "),
+                       fmt::join(Driver::Buttons(), ", "));
+}
+
 }  // namespace
 
 Driver::Driver(const DriverOptions& options) : m_seed(options.seed) {
@@ -78,9 +86,19 @@ Driver::Driver(const DriverOptions& options) : m_seed(options.seed) {
     Screen::Resize(options.size.width, options.size.height);
     Random::Seed(m_seed);
     Device::SetUrlOpener([this](const std::string& url) { m_openedUrls.push_back(url); });
+    Boot(*start);
+}
 
+void Driver::Restart() {
+    const DateTime now = Clock::UtcNow();
+    m_application->Shutdown();
+    m_application.reset();
+    Boot(now);
+}
+
+void Driver::Boot(DateTime now) {
     m_application = std::make_unique<Application>();
-    Clock::UseVirtual(*start);
+    Clock::UseVirtual(now);
     RegisterGameScenes(*m_application);
     m_application->LoadScene("Splash");
     Wait();
@@ -116,7 +134,7 @@ void Driver::Settle() {
         if (const auto before = std::exchange(buttons, Buttons()); before != buttons) quiet = 1;
         return quiet > kQuietFrames;
     });
-    if (!settled) throw PlaytestError("the game has not come to rest in 120 s");
+    if (!settled) throw PlaytestError("the game has not come to rest in 120 s: " + DescribeWait());
 }
 
 bool Driver::IsBoardAtRest() {

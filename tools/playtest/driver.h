@@ -46,6 +46,8 @@ public:
     ~Driver();
 
     Application& App() { return *m_application; }
+    /// Quits the game and starts it again, with the same saves and clock.
+    void Restart();
 
     // Time.
 
@@ -96,6 +98,7 @@ public:
     void Shot(const std::string& file);
 
 private:
+    void Boot(DateTime now);
     void Launch(int number);
 
     std::uint64_t m_seed;

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/match_manager.h"
+#include "engine/mission_manager.h"
 #include "platform/online/faults.h"
 #include "playtest/bot.h"
 #include "playtest/check.h"
@@ -64,6 +66,12 @@ void Move(Call& call) {
     if (!Bot(call.driver, Policy::Greedy).Move()) throw PlaytestError("there is no possible move");
 }
 
+void SetMovesLeft(Call& call) {
+    if (!Driver::IsBoardAtRest()) throw PlaytestError("the board takes no move now");
+    MatchManager::Instance->m_CSD->limit_Move = call.Read<int>("a number of moves");
+    MissionManager::Instance->MoveLimitInit();
+}
+
 /// `expect gold 45`, `expect windows ["pause_window"]`, `expect goals/0/count 12`, `expect state WorldMap`.
 void Expect(Call& call) {
     const std::string path = call.Read<std::string>("a field of the dump"), text = call.Rest("a value");
@@ -111,6 +119,7 @@ const std::map<std::string, void (*)(Call&), std::less<>> kCommands{
     {"clock", [](Call& call) { Clock::Jump(TimeSpan::FromSeconds(call.Read<int>("a number of seconds"))); }},
     {"service", Service},
     {"stage", StartStage},
+    {"moves", SetMovesLeft},
     {"move", Move},
     {"solve", Solve},
     {"shot", [](Call& call) { call.driver.Shot(call.Rest("a file")); }},
