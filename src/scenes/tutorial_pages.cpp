@@ -13,6 +13,10 @@ struct Area {
     int left, top, right, bottom;
 };
 
+constexpr Area At(int x, int y) {
+    return {x, y, x, y};
+}
+
 struct Swap {
     Vector2 from, to;
 };
@@ -86,13 +90,35 @@ std::vector<Lesson> Lessons() {
         {kHammerStage, {PointAt(TutorialHammerBooster, DisplayPart::Hammer)}},
         {9, {AskFor(TutorialCombination, {{5, 4}, {4, 4}}, {})}},
         {10, {Explain(TutorialBread, {{0, 5, 8, 5}, {1, 6, 7, 6}, {2, 7, 6, 7}})}},
-        {11, {Explain(TutorialFixedBlock, {{1, 3, 1, 3}, {4, 3, 4, 3}, {7, 3, 7, 3}, {2, 6, 2, 6}, {6, 6, 6, 6}})}},
+        {11, {Explain(TutorialFixedBlock, {At(1, 3), At(4, 3), At(7, 3), At(2, 6), At(6, 6)})}},
         {12, {Explain(TutorialFood, {{4, 1, 4, 7}}), Explain(TutorialFoodExit, {{1, 7, 7, 8}})}},
         {kBombStage, {PointAt(TutorialBombBooster, DisplayPart::Bomb)}},
         {14, {Explain(TutorialSpawner, {{1, 0, 7, 1}})}},
         {16, {Explain(TutorialWarp, {{0, 6, 3, 6}, {5, 2, 8, 2}})}},
         {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
         {19, {Explain(TutorialGravity, {{3, 0, 5, 7}})}},
+        {23, {Explain(TutorialLollyCage, {{2, 4, 6, 4}, {2, 6, 6, 6}})}},
+        {27, {Explain(TutorialIceCage, {{2, 4, 6, 6}})}},
+        {32, {Explain(TutorialJam, {{3, 3, 5, 4}})}},
+        {38, {Explain(TutorialDonut, {{2, 3, 6, 3}, {1, 5, 7, 5}, {2, 7, 6, 7}})}},
+        {44, {Explain(TutorialBear, {{3, 0, 3, 6}, {5, 0, 5, 6}})}},
+        {51, {Explain(TutorialBelt, {{1, 4, 7, 4}})}},
+        {58, {Explain(TutorialIceCream, {{3, 5, 5, 5}, {2, 6, 6, 7}})}},
+        {66, {Explain(TutorialCracker, {{1, 6, 7, 6}, {2, 7, 6, 7}})}},
+        {74, {Explain(TutorialSpiral, {{2, 4, 6, 4}, {1, 6, 7, 6}})}},
+        {82, {Explain(TutorialStele, {{1, 3, 7, 6}, {2, 7, 6, 7}})}},
+        {91, {Explain(TutorialTimeBomb, {At(2, 3), At(6, 3), At(4, 4), At(2, 5), At(6, 5)})}},
+        {101, {Explain(TutorialCake, {{3, 3, 4, 4}})}},
+        {111, {Explain(TutorialMystery, {{2, 3, 6, 3}, {2, 5, 6, 5}})}},
+        {121, {Explain(TutorialBottle, {At(2, 3), At(6, 3), {1, 7, 7, 7}})}},
+        {131, {Explain(TutorialIceCreamSource, {{3, 6, 5, 7}})}},
+        {141, {Explain(TutorialTree, {{2, 4, 6, 4}, {1, 6, 7, 6}})}},
+        {151, {Explain(TutorialChameleon, {{2, 3, 6, 3}, {2, 5, 6, 5}})}},
+        {161, {Explain(TutorialRing, {{2, 4, 2, 5}, {4, 4, 4, 5}, {6, 4, 6, 5}})}},
+        {171, {Explain(TutorialMonster, {At(4, 4)}), Explain(TutorialMonsterJump, {{3, 3, 5, 5}})}},
+        {181, {Explain(TutorialMagicColor, {At(2, 3), At(6, 3), At(4, 4), At(2, 5), At(6, 5)})}},
+        {191, {Explain(TutorialJewelTree, {{3, 3, 4, 4}})}},
+        {206, {Explain(TutorialGhost, {At(2, 2), At(6, 2), At(4, 4)})}},
     };
 }
 
