@@ -18,6 +18,7 @@
 #include "scenes/game_scenes.h"
 #include "services/ad_manager.h"
 #include "ui/windows/agreement_window.h"
+#include "ui/windows/mission_window.h"
 
 namespace marzipan {
 namespace {
@@ -59,8 +60,8 @@ bool WaitsForPlayer() {
     if (AdManager::Instance && AdManager::Instance->IsShowAd) return false;
     const WindowManager& windows = *WindowManager::Instance;
     if (const auto stack = windows.BackStack(); !stack.empty()) {
-        // The goals are only announced: their window leaves by itself.
-        return !stack.back()->IsClosing() && stack.back() != windows.GetWindow(WindowIds::mission_window);
+        const auto* goals = dynamic_cast<const MissionWindow*>(stack.back());
+        return !stack.back()->IsClosing() && !(goals && goals->LeavesByItself());
     }
     if (!game->HasStarted() || !game->IsTouch) return false;
     return game->GetGameState() != GAMESTATE::ThreeMatch || Driver::IsBoardAtRest();

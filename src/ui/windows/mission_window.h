@@ -37,6 +37,8 @@ public:
     void MissioninfoSetting(const std::vector<MissionInfo>& goals);
     void Click_MissionPop();
     void AdView();
+    /// Not once its advertisement has been tried: then it waits for a touch.
+    bool LeavesByItself() const { return IsRunning(m_autoClose); }
     /// The closing clip has ended.
     void Mission_Pop();
 
