@@ -17,7 +17,7 @@ class SoakTest : public StageFixture {
 protected:
     // Without advertisements no reward box flies between the bot and the board.
     SoakTest() { ServiceFaults::Set("ads_load", ServiceFault::fail); }
-    ~SoakTest() override { ServiceFaults::Set("ads_load", ServiceFault::none); }
+    ~SoakTest() override { ServiceFaults::Set("ads_load", ServiceFault::ok); }
 
     static std::vector<int> Seeds() {
         const char* chosen = std::getenv("MARZIPAN_SOAK");
@@ -27,7 +27,7 @@ protected:
     void StartRandomStage(int seed) {
         driver.SetSeed(seed);
         // Under a number of its own, so that earlier failures do not make it easier.
-        driver.StartStage(RandomStage(seed), seed);
+        EXPECT_NO_THROW(driver.StartStage(RandomStage(seed), seed)) << "seed " << seed;
     }
 
     void ExpectToPlayOut(Policy policy) {
