@@ -167,8 +167,14 @@ void WindowManager::OnBackKey() {
 void WindowManager::OnReturn() {
     if (AdIsShowing() || setNotAd || IsActive(WindowIds::shop_window)) return;
     if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return AfterDueInterstitial([] {});
-    if (TutorialIsRunning() || MatchManager::Instance->m_MatchState != MatchState::Playing) return;
-    AfterDueInterstitial([this] { Open(WindowIds::pause_window); });
+    const auto isPlaying = [] {
+        return !TutorialIsRunning() && MatchManager::Instance->m_MatchState == MatchState::Playing;
+    };
+    if (!isPlaying()) return;
+    AfterDueInterstitial([this, isPlaying] {
+        // The stage may have ended, or been left, behind the advertisement.
+        if (isPlaying()) Open(WindowIds::pause_window);
+    });
 }
 
 }  // namespace marzipan
