@@ -17,8 +17,8 @@ namespace marzipan {
 namespace {
 
 constexpr int kMostActsBetweenStops = 300;
-/// Enough to back out of the deepest pile of windows, advertisements and notices.
-constexpr int kMostTriesToGetBack = 40;
+/// Enough to get out of the deepest pile of windows, advertisements and notices by blind luck.
+constexpr int kMostTriesToGetBack = 200;
 constexpr int kSecondsInADay = 24 * 60 * 60;
 constexpr PixelSize kSizes[] = {{640, 1136}, {1080, 2340}, {768, 1024}, {360, 640}, {1280, 720}};
 
