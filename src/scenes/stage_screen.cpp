@@ -126,6 +126,7 @@ void BuildBooster(const Pane& bar, UI_ThreeMatch& display, int index) {
 
     // The cover takes the touches of a booster that is still locked.
     SceneObject& cover = Pane(*button.object).Picture("booster_cover").Object();
+    cover.name = "Locked";
     cover.Add<Collider>(button.face->size);
     display.m_cashItemCovers[index] = &cover;
 }

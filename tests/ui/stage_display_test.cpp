@@ -1,0 +1,257 @@
+#include "core/table_data_manager.h"
+#include "platform/text/text_mesh.h"
+#include "ui/bezier.h"
+#include "ui/combo_text.h"
+#include "ui/goal_item.h"
+#include "ui/reward_box.h"
+#include "ui/stage_screen_fixture.h"
+
+namespace marzipan {
+namespace {
+
+using testing::ElementsAre;
+
+class StageDisplay : public StageScreenFixture {
+protected:
+    static int LitStars() { return static_cast<int>(std::ranges::count_if(Display().m_stars, &SceneObject::ActiveSelf)); }
+    static int PooledOnShow() {
+        return static_cast<int>(std::ranges::count_if(Display().m_objPanel->Children(), &SceneObject::ActiveSelf));
+    }
+    static bool IsRaised(std::string_view button) {
+        return Display().Object().Find(button)->GetInChildren<UISprite>()->depth > UI_ThreeMatch::kBlockDepth;
+    }
+};
+
+TEST_F(StageDisplay, ScoreCountsUpWithoutABreakAndLightsTheStars) {
+    TestStage stage;
+    stage.scoreStar1 = 100, stage.scoreStar2 = 200, stage.scoreStar3 = 400;
+    Start(stage);
+
+    Display().ScoreUpdate(150);
+    driver.Wait(6);
+    const float before = Display().m_scoreGauge->fill.amount;
+    Display().ScoreUpdate(200);
+    driver.Wait(1);
+    EXPECT_GT(Display().m_scoreGauge->fill.amount, before);
+    EXPECT_LT(LitStars(), 2);
+    driver.Wait(18);
+    EXPECT_EQ(Display().m_scoreLabel->GetText(), "200");
+    EXPECT_EQ(LitStars(), 2);
+
+    Display().ScoreUpdate(900);
+    driver.Wait(20);
+    EXPECT_EQ(LitStars(), 3);
+    EXPECT_EQ(Display().m_scoreGauge->fill.amount, 1);
+
+    Start(stage);
+    EXPECT_EQ(LitStars(), 0);
+    EXPECT_EQ(Display().m_scoreLabel->GetText(), "0");
+}
+
+TEST_F(StageDisplay, GoalCountsDropOnlyWhenThePicturesArrive) {
+    Start(TestStage({"RR.R"}).Goal(MissionType::OrderN, MissionKind::Red, 3).Goal(MissionType::OrderN, MissionKind::Green, 9));
+    const GoalItem& red = *Display().m_listGoalItem[0];
+    driver.Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(driver.WaitUntil([] { return GoalLeft() == 0; }));
+    EXPECT_EQ(red.m_Label->GetText(), "3");
+
+    driver.Wait(70);
+    EXPECT_TRUE(red.m_Check->Object().ActiveSelf());
+    EXPECT_FALSE(red.m_Label->Object().ActiveSelf());
+}
+
+TEST_F(StageDisplay, FlightsTakeTheirTimesAndEndWhenClearedAway) {
+    Start(TestStage());
+    SceneObject* from = &Cell({4, 4}).Object();
+    const auto framesOf = [&](int sequence, bool food) {
+        bool arrived = false;
+        const auto start = Time::Frame();
+        Missions().StartRoutine(Display().GetMissionItemAnim(from, 0, MissionKind::Red, sequence, food, [&] { arrived = true; }));
+        EXPECT_TRUE(driver.WaitUntil([&] { return arrived; }));
+        return Time::Frame() - start + 1;
+    };
+    EXPECT_EQ(framesOf(0, false), 36);
+    EXPECT_EQ(framesOf(5, false), 65);
+    EXPECT_EQ(framesOf(0, true), 42 + 36);
+
+    int arrivals = 0;
+    const auto count = [&arrivals] { ++arrivals; };
+    const auto launchStele = [&] {
+        Missions().StartRoutine(Display().GetMissionItemAnim_Stele(from, 0, MissionKind::Stele, 0, true, 1, count));
+    };
+    Missions().StartRoutine(Display().GetMissionItemAnim(from, 0, MissionKind::Red, 0, false, count));
+    launchStele();
+    driver.Wait(5);
+    Display().ClearMissionItemAnim();
+    launchStele();  // takes a picture that an old flight still knows
+    driver.Wait(120);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(PooledOnShow(), 0);
+}
+
+TEST_F(StageDisplay, EveryGoalKindHasAPicture) {
+    for (int kind = 1; kind <= static_cast<int>(MissionKind::Stele); ++kind) {
+        EXPECT_TRUE(HasSprite(GoalItem::GetMissionSpriteName(static_cast<MissionKind>(kind)))) << kind;
+    }
+    EXPECT_EQ(GoalItem::GetMissionSpriteName(static_cast<MissionKind>(41)), "");
+}
+
+TEST_F(StageDisplay, MovesWarnFromFiveExceptInBonusTime) {
+    Start(TestStage());
+    const auto warnsAt = [&](int moves) {
+        Display().MoveLimitSetting(moves);
+        driver.Wait(12);
+        EXPECT_EQ(Display().m_moveLabel->GetText(), std::to_string(moves));
+        return Display().m_moveLabel->color == Display().m_movesWarningColor;
+    };
+    EXPECT_TRUE(warnsAt(5));
+    EXPECT_FALSE(warnsAt(6));
+    Match().m_MatchState = MatchState::BonusTime;
+    EXPECT_FALSE(warnsAt(2));
+}
+
+TEST_F(StageDisplay, PraiseIsArchedAndReturnsToThePool) {
+    Start(TestStage());
+    EXPECT_FALSE(Display().SetComboText(3));
+    EXPECT_EQ(PooledOnShow(), 0);
+
+    ASSERT_TRUE(Display().SetComboText(12));
+    driver.Wait(50);
+    const TextMesh& caption = *Display().m_objPanel->GetInChildren<ComboText>()->text_ArchedText.back()->textComponent;
+    ASSERT_TRUE(caption.IsLive());
+    const std::vector<TextGlyph>& glyphs = caption.block.Layout().glyphs;
+    EXPECT_GT(glyphs[glyphs.size() / 2].corners[0].y, glyphs.front().corners[0].y + 15);
+    EXPECT_GT(glyphs.front().corners[1].y, glyphs.front().corners[0].y) << "the first letter leans uphill";
+    EXPECT_LT(glyphs.back().corners[1].y, glyphs.back().corners[0].y);
+
+    driver.Wait(30);
+    EXPECT_EQ(PooledOnShow(), 0);
+}
+
+TEST_F(StageDisplay, ABoosterIsSpentAtTheTouchAndStrikesAfterItsAnimation) {
+    Start(TestStage({"R"}));
+    driver.Tap("C_Item1");
+    driver.TapCell({0, 0});
+    driver.TapCell({1, 0});
+    EXPECT_THAT(Assets().MyItemCnt, ElementsAre(1, 2, 2));
+    EXPECT_EQ(Display().m_cashItemLabels[0]->GetText(), "1");
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::Normal);
+
+    driver.Wait(60);
+    Rest();
+    EXPECT_EQ(TypeAt({0, 0}), ItemType::None);
+    EXPECT_THAT(Display().m_cashUseCnt, ElementsAre(1, 0, 0));
+    EXPECT_EQ(MovesLeft(), 20);
+}
+
+TEST_F(StageDisplay, TheArmedBoosterAndTheTouchesAlwaysAgree) {
+    Assets().MyItemCnt = {2, 0, 2};
+    Start(TestStage().Piece({0, 0}, ItemType::Donut));
+    driver.Tap("C_Item1");
+    driver.Tap("C_Item3");
+    EXPECT_FALSE(IsRaised("C_Item1"));
+    EXPECT_TRUE(IsRaised("C_Item3"));
+
+    driver.TapCell({0, 0});
+    EXPECT_EQ(Assets().MyItemCnt[2], 2) << "the lightning needs a colour";
+
+    const std::vector<std::vector<std::string>> detours = {
+        {"Pause", "Resume"}, {"C_Item2", "Close"}, {"C_Item2", "Buy", "Close"}};  // the last goes through the shop
+    for (const auto& detour : detours) {
+        for (const std::string& button : detour) Press(button);
+        EXPECT_EQ(TopWindow(), "");
+        EXPECT_EQ(Match().m_TouchState, TouchState::CashItemUse) << detour[1];
+    }
+
+    driver.Tap("C_Item3");
+    EXPECT_FALSE(IsRaised("C_Item3"));
+    EXPECT_FALSE(Display().m_Block->ActiveSelf());
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+}
+
+TEST_F(StageDisplay, ALockedBoosterShowsNoCountAndTakesNoTouch) {
+    Assets().CashItemCover = {true, false, false};
+    Start(TestStage());
+    EXPECT_FALSE(Display().m_cashItemLabels[0]->IsLive());
+    EXPECT_THROW(driver.Tap("C_Item1"), PlaytestError);
+
+    Display().TutorialCashItemInit(0);
+    EXPECT_TRUE(Display().m_cashItemLabels[0]->IsLive());
+    driver.Tap("C_Item1");
+    EXPECT_EQ(Display().SelectCashItem, 0);
+}
+
+TEST_F(StageDisplay, ABoosterInMidAirDoesNotHitTheNextStage) {
+    Start(TestStage({"R"}));
+    driver.Tap("C_Item2");
+    driver.TapCell({0, 0});
+    Match().StartGame();
+    Rest();
+    EXPECT_EQ(Match().GameScore, 0);
+    EXPECT_THAT(Display().m_cashUseCnt, ElementsAre(0, 0, 0));
+}
+
+TEST_F(StageDisplay, TheOfferDropsItsPieceOnlyForAWatchedVideo) {
+    Start(TestStage({"RR.R"}));
+    EXPECT_FALSE(Display().m_adBtn->IsLive());
+    Swap({3, 0}, {2, 0});
+    driver.Wait(60);
+    Display().m_adRewardItem = 4;
+
+    Press("AdOffer");
+    Press("OK");
+    AbandonVideo();
+    EXPECT_EQ(TopWindow(), "");
+    ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+
+    Press("AdOffer");
+    Press("OK");
+    WatchVideo();
+    Press("OK");
+    driver.Settle();
+    EXPECT_EQ(CountOf(ItemType::Rainbow), 1);
+    EXPECT_FALSE(Display().m_adBtn->IsLive());
+}
+
+TEST_F(StageDisplay, TheRewardBoxFliesOnceAndNotInEarlyStages) {
+    RewardBox& box = *RewardBox::Instance;
+    box.Percentage = 100;
+    box.m_StartDelayTiemMin = box.m_StartDelayTiemMax = 5;
+    const auto secondsOnShow = [&](int stage) {
+        driver.StartStage(TestStage(), stage);
+        int frames = 0;
+        for (int i = 0; i < 70 * Time::kFramesPerSecond; ++i, driver.Wait()) frames += box.m_RewardBoxObj->ActiveSelf();
+        return RoundToInt(static_cast<float>(frames) * Time::kStep);
+    };
+    EXPECT_EQ(secondsOnShow(22), 0);
+    EXPECT_EQ(secondsOnShow(23), 21);
+}
+
+TEST_F(StageDisplay, TheRewardBoxHoldsGoldAndAPrizeDrawnByWeight) {
+    Start(TestStage());
+    RewardBox& box = *RewardBox::Instance;
+    auto& rows = TableDataManager::Instance->m_FreeBoxlist;
+    rows = {{.type = 0, .reward = 50}, {.type = 1, .kind = "item3", .reward = 2, .rate1 = 1}, {.type = 0, .reward = 9}};
+    box.ChooseCurrentReward(true);
+    EXPECT_EQ(box.m_CurrentReward, &rows.back()) << "without any weight";
+
+    box.PlayRewardBox(false);
+    driver.Wait(8 * Time::kFramesPerSecond);
+    Press("RewardBox");
+    driver.Tap("Open");
+    driver.Settle();
+    Press("Video");
+    WatchVideo();
+    driver.Settle();
+    Press("Collect");
+    EXPECT_THAT(Assets().MyGold, testing::AllOf(testing::Ge(1), testing::Le(5)));
+    EXPECT_THAT(Assets().MyItemCnt, ElementsAre(2, 2, 4));
+}
+
+TEST(Bezier, HandlesAreRelativeToTheEnds) {
+    const Bezier arch{.p0 = {2, 0, 0}, .p1 = {0, 4, 0}, .p2 = {0, 4, 0}, .p3 = {6, 0, 0}};
+    EXPECT_EQ(arch.GetPointAtTime(0.5f), Vector3(4, 3, 0));
+}
+
+}  // namespace
+}  // namespace marzipan

@@ -1,0 +1,241 @@
+#include "ui/stage_item_manager.h"
+#include "ui/stage_screen_fixture.h"
+#include "ui/windows/game_continue_window.h"
+#include "ui/windows/game_result_window.h"
+#include "ui/windows/item_buy_window.h"
+#include "ui/windows/mission_window.h"
+
+namespace marzipan {
+namespace {
+
+using testing::ElementsAre;
+
+class StageWindows : public StageScreenFixture {
+protected:
+    static StageSaveData& Record(int stage) { return *GameManager::Instance->m_GameData->SSD_GetData(stage); }
+    static GameResultWindow& Result() { return Window<GameResultWindow>(WindowIds::game_result_window); }
+    static GameContinueWindow& Offer() { return Window<GameContinueWindow>(WindowIds::game_continue_window); }
+
+    /// Ends a play of the stage with that score; stars come at 1000, 2000 and 3000.
+    void Clear(int stage, int score) {
+        TestStage record;
+        record.scoreStar1 = 1000, record.scoreStar2 = 2000, record.scoreStar3 = 3000;
+        driver.StartStage(record, stage);
+        Match().GameScore = score;
+        Match().SetMatchState(MatchState::GameClear);
+        AwaitWindow("game_result_window");
+    }
+
+    void RunOutOfMoves() {
+        Match().m_CSD->limit_Move = 0;
+        Match().SetStep(StepType::Mission);
+        AwaitWindow("game_continue_window");
+    }
+
+    void CollectGift() {
+        driver.Settle();
+        driver.Tap("Open");
+        driver.Settle();
+        Press("Collect");
+    }
+};
+
+TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
+    Start(TestStage().Layer({0, 0}, PanelType::Wafer_floor).Layer({1, 0}, PanelType::Wafer_floor).Goal(MissionType::Wafer, MissionKind::Wafer));
+    Match().StartGame();
+    driver.Wait(170);
+    EXPECT_EQ(Match().m_MatchState, MatchState::PrepareGame);
+    EXPECT_EQ(Window<MissionWindow>(WindowIds::mission_window).m_mission[0]->GetInChildren<UILabel>()->GetText(), "2");
+    driver.Wait(40);
+    EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
+
+    Match().StartGame();
+    LetWindowsMove();
+    Press("ExtraMoves");
+    AbandonVideo();
+    driver.Wait(600);
+    ASSERT_EQ(TopWindow(), "mission_window") << "its timer has stopped";
+    Press("ExtraMoves");
+    WatchVideo();
+    Rest();
+    EXPECT_EQ(MovesLeft(), 23);
+}
+
+TEST_F(StageWindows, ReplayingFromThePauseCountsAFailureOnlyWhenNearlyLost) {
+    for (const auto [moves, failures] : {std::pair{6, 0}, {5, 1}}) {
+        driver.StartStage(TestStage().Moves(moves), 3);
+        Press("Pause");
+        Press("Replay");
+        EXPECT_EQ(TopWindow(), "mission_window");
+        EXPECT_EQ(Record(3).m_failCnt, failures);
+    }
+    EXPECT_EQ(Record(3).m_totalFailCnt, 2);
+}
+
+TEST_F(StageWindows, AnAdBreakLetsNoSecondChoiceThrough) {
+    GameManager::Instance->m_GameData->gameInfo.currentStage = 30;
+    StageItemManager::Instance->CompleteStage = 29;
+    driver.StartStage(TestStage(), 30);
+    Clock::Jump(TimeSpan::FromMinutes(5));
+    ASSERT_TRUE(AdManager::Instance->IsInterstitial());
+
+    Press("Pause");
+    driver.Tap("Quit");
+    auto& pause = Window<BackBaseWindow>(WindowIds::pause_window);
+    pause.BackButtonClick();
+    LetWindowsMove();
+    EXPECT_TRUE(pause.IsLive());
+    WatchVideo();
+    EXPECT_TRUE(GameManager::EqualCurrentGameState(GAMESTATE::WorldMap));
+    EXPECT_EQ(Record(30).m_totalFailCnt, 1);
+}
+
+TEST_F(StageWindows, BoostersAreBoughtOnce) {
+    Assets().MyItemCnt = {0, 0, 0};
+    Assets().MyGold = 5000;
+    Start(TestStage());
+    Press("C_Item2");
+    driver.Tap("Buy");
+    Window<ItemBuyWindow>(WindowIds::item_buy_window).itembuy();
+    LetWindowsMove();
+    EXPECT_EQ(Assets().MyGold, 5000 - 600);
+    EXPECT_THAT(Assets().MyItemCnt, ElementsAre(0, 4, 0));
+    EXPECT_EQ(Display().m_cashItemLabels[1]->GetText(), "4");
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
+}
+
+TEST_F(StageWindows, ContinuesAreFreeUpToStageTwenty) {
+    driver.StartStage(TestStage(), 20);
+    for (int i = 0; i < 3; ++i) {
+        RunOutOfMoves();
+        EXPECT_EQ(Offer().m_continueGoldLabel->GetText(), "FREE");
+        driver.Tap("Continue");
+        Offer().Click_Continue();
+        driver.Back();
+        Rest();
+        EXPECT_EQ(MovesLeft(), 5);
+    }
+}
+
+TEST_F(StageWindows, LaterContinuesCostAVideoAndThenGold) {
+    Assets().MyGold = 800 + 1200 + 1199;
+    driver.StartStage(TestStage(), 21);
+    RunOutOfMoves();
+    Press("Continue");
+    AbandonVideo();
+    ASSERT_EQ(TopWindow(), "game_continue_window");
+    ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+    Press("Continue");
+    WatchVideo();
+    Rest();
+
+    for (const int price : {800, 1200}) {
+        const int gold = Assets().MyGold;
+        RunOutOfMoves();
+        driver.Tap("Continue");
+        Offer().Click_Continue();
+        Rest();
+        EXPECT_EQ(gold - Assets().MyGold, price);
+        EXPECT_EQ(MovesLeft(), 5);
+    }
+
+    RunOutOfMoves();
+    Press("Continue");
+    EXPECT_THAT(Driver::Windows(), ElementsAre("game_continue_window", "shop_window"));
+    EXPECT_EQ(Assets().MyGold, 1199);
+    Press("Close");
+    driver.Back();
+    LetWindowsMove();
+    EXPECT_THAT(Driver::Windows(), ElementsAre("game_over_window"));
+    EXPECT_EQ(Record(21).m_totalFailCnt, 1);
+}
+
+TEST_F(StageWindows, TheResultPaysEachStarOnce) {
+    struct Play {
+        int score, gold, stars;
+        bool offersAds;
+    };
+    for (const Play play : {Play{10, 5, 1, true}, {1999, 5, 1, false}, {3000, 30, 3, true}, {2000, 30, 3, false}}) {
+        SCOPED_TRACE(play.score);
+        const int goldBefore = Assets().MyGold;
+        Clear(1, play.score);
+        const auto saved = GameData::LoadData();
+        EXPECT_EQ(saved->gameAsset.MyGold, play.gold);
+        EXPECT_EQ(saved->gameAsset.MyStar, play.stars);
+        EXPECT_EQ(saved->gameAsset.MyReservesGold, 100 * play.stars);
+        EXPECT_EQ(saved->SSD_GetData(1)->m_bestStartCnt, play.stars);
+        EXPECT_EQ(Result().m_adGoldBtn->IsInteractable(), play.offersAds);
+
+        driver.Wait(240);
+        EXPECT_EQ(Result().m_rewardGold->GetText(), "+" + std::to_string(play.gold - goldBefore));
+        EXPECT_THAT(Result().m_reservesCoinLabel->GetText(), testing::HasSubstr(std::to_string(100 * play.stars) + "[-]"));
+    }
+    EXPECT_EQ(Record(1).m_bestScore, 3000);
+}
+
+TEST_F(StageWindows, OnlyTheLastEarlyClickRunsWhenTheStarsHaveLanded) {
+    Clear(1, 3000);
+    driver.Tap("Close");
+    driver.Tap("Next");
+    LetWindowsMove();
+    EXPECT_EQ(TopWindow(), "game_result_window");
+    AwaitWindow("mission_window");
+    EXPECT_EQ(Match().m_StageIndex, 2);
+
+    Clear(2, 0);
+    driver.Tap("Next");
+    driver.Tap("Replay");
+    AwaitWindow("mission_window");
+    EXPECT_EQ(Match().m_StageIndex, 2) << "the replay does not wait, and wins";
+
+    Clear(1, 0);
+    driver.Tap("Next");
+    EXPECT_TRUE(driver.WaitUntil([] { return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap); })) << "an older stage leads back to the map";
+}
+
+TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
+    Assets().MyStar = 15;
+    Clear(1, 0);
+    driver.Settle();
+    Press("AdGold");
+    WatchVideo();
+    Result().OnClickAdGold();
+    EXPECT_FALSE(AdManager::Instance->IsShowAd);
+    EXPECT_EQ(Assets().MyGold, 5 + 150);
+
+    ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+    Press("AdGift");
+    WatchVideo();
+    CollectGift();
+    EXPECT_EQ(Assets().MyGold, 5 + 150 + 150);
+    EXPECT_EQ(Result().m_rewardGold->GetText(), "+305");
+    EXPECT_THAT(Result().m_adItemCoolLabel->GetText(), testing::StartsWith("29:"));
+
+    Assets().MyItemCnt = {};
+    Press("StarGift");
+    CollectGift();
+    EXPECT_THAT(Assets().MyItemCnt, testing::UnorderedElementsAre(0, 1, 1));
+    EXPECT_EQ(Assets().MyStar, 1);
+    Press("StarGift");
+    EXPECT_EQ(TopWindow(), "game_result_window");
+}
+
+TEST_F(StageWindows, TheBankIsForSaleOnlyWhenFull) {
+    Assets().MyReservesGold = 2850;
+    for (const int stage : {1, 2}) {
+        Clear(stage, 0);
+        driver.Settle();
+        Press("Bank");
+        ASSERT_EQ(TopWindow(), "reserves_coin_window");
+        const bool full = stage == 2;
+        EXPECT_EQ(WindowManager::Instance->BackStack().back()->Object().Find("Buy")->Get<UIButton>()->IsInteractable(), full);
+    }
+    Press("Buy");
+    Press("Buy");  // on the store's sheet
+    driver.Settle();
+    EXPECT_EQ(Assets().MyGold, 10 + 3000);
+    EXPECT_THAT(Result().m_reservesCoinLabel->GetText(), testing::HasSubstr("]0[-]"));
+}
+
+}  // namespace
+}  // namespace marzipan
