@@ -62,7 +62,7 @@ TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
 }
 
 TEST_F(StageWindows, ReplayingFromThePauseCountsAFailureOnlyWhenNearlyLost) {
-    for (const auto [moves, failures] : {std::pair{6, 0}, {5, 1}}) {
+    for (const auto& [moves, failures] : {std::pair{6, 0}, {5, 1}}) {
         driver.StartStage(TestStage().Moves(moves), 3);
         Press("Pause");
         Press("Replay");
