@@ -33,16 +33,16 @@ GoalItem& GoalSlot(const Pane& box, Vector2 home) {
     auto& goal = slot.Object().Add<GoalItem>();
     goal.m_LocalPos = {home, 0};
     goal.m_oneRow = {.icon = {0, 17}, .count = {0, -34}, .scale = 1};
-    goal.m_twoRows = {.icon = {-20, 0}, .count = {25, -1}, .scale = 0.74f};
+    goal.m_twoRows = {.icon = {-21, 0}, .count = {28, -1}, .scale = 0.74f, .align = Align::Left};
     goal.m_Sprite = &slot.Picture("", {.width = 64, .height = 64});
-    goal.m_Label = &slot.Label("Count", {.width = 62, .size = 31});
+    goal.m_Label = &slot.Label("Count", {.width = 58, .size = 31});
     goal.m_Check = &slot.Picture("tick", {.width = 44, .height = 44});
     goal.m_HitEffect = &AddParticles(slot, Particles::Twinkles({.size = 0.9f, .seconds = 0.4f, .count = 6}));
     return goal;
 }
 
 void BuildGoals(const Pane& box, UI_ThreeMatch& display) {
-    for (const Vector2 home : {Vector2(-45, 27), Vector2(45, 27), Vector2(-45, -23), Vector2(45, -23)}) {
+    for (const Vector2 home : {Vector2(-46, 27), Vector2(46, 27), Vector2(-46, -23), Vector2(46, -23)}) {
         display.m_listGoalItem.push_back(&GoalSlot(box, home));
     }
 }
@@ -69,7 +69,7 @@ void BuildMoves(const Pane& bar, UI_ThreeMatch& display) {
     disc.Picture("moves_disc");
     disc.Label("Caption", {.text = Text::Moves, .y = 42, .width = 92, .size = 23, .ink = InkOn(kBlue)});
 
-    const Pane count = disc.Group("Count", {0, -9});
+    const Pane count = disc.Group("Count", {0, -13});
     display.m_movesScale = &AddPulse(count.Object(), 1.14f, 0.35f);
     display.m_movesRotate = &count.Object().Add<TweenRotation>(Vector3(0, 0, -6), Vector3(0, 0, 6), 0.25f);
     display.m_movesScale->SetEnabled(false);

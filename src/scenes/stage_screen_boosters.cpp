@@ -27,7 +27,7 @@ void Animate(SceneObject& root, std::function<void(Sequence&)> build) {
 
 /// Winds up and comes down, turning about its grip.
 void BuildHammer(SceneObject& root) {
-    const Pane grip = Pane(root).Group("Grip", {-112, 50});
+    const Pane grip = Pane(root).Group("Grip", {-98, 58});
     grip.Picture("booster_hammer_big", {.x = 52, .y = 52, .scale = 0.85f});
     Animate(root, [&hammer = grip.Object()](Sequence& clip) {
         hammer.SetLocalScale(0);

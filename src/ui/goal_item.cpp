@@ -50,6 +50,7 @@ void GoalItem::SetInfo(const MissionInfo& info, int index, int totalcnt) {
     arrange(*m_Sprite, parts.icon);
     arrange(*m_Label, parts.count);
     arrange(*m_Check, parts.count);
+    m_Label->Style().align = parts.align;
 }
 
 Vector3 GoalItem::Place(int index, int totalcnt) const {

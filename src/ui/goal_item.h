@@ -4,6 +4,7 @@
 
 #include "core/data/stage.h"
 #include "platform/scene/component.h"
+#include "platform/text/text_block.h"
 
 namespace marzipan {
 
@@ -18,6 +19,7 @@ public:
     struct Arrangement {
         Vector2 icon{0}, count{0};
         float scale = 1;
+        Align align = Align::Center;
     };
 
     Arrangement m_oneRow, m_twoRows;  // for up to two goals, and for more

@@ -202,7 +202,7 @@ TEST_F(StageDisplay, TheOfferDropsItsPieceOnlyForAWatchedVideo) {
     Press("OK");
     AbandonVideo();
     EXPECT_EQ(TopWindow(), "");
-    ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+    AwaitVideo();
 
     Press("AdOffer");
     Press("OK");

@@ -16,6 +16,7 @@ protected:
     void SetUp() override {
         driver.StartUp();
         Assets().CashItemCover = {};
+        ASSERT_NO_FATAL_FAILURE(AwaitVideo());
     }
 
     static UI_ThreeMatch& Display() { return *UI_ThreeMatch::Instance; }
@@ -37,6 +38,9 @@ protected:
         LetWindowsMove();
     }
 
+    void AwaitVideo() {
+        ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+    }
     /// Closes the rewarded video on screen after its end, or at once.
     void WatchVideo() { CloseVideoAfter(15 * Time::kFramesPerSecond); }
     void AbandonVideo() { CloseVideoAfter(1); }

@@ -57,7 +57,7 @@ TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
     ASSERT_EQ(TopWindow(), "mission_window") << "its timer has stopped";
     Press("ExtraMoves");
     WatchVideo();
-    Rest();
+    driver.Settle();
     EXPECT_EQ(MovesLeft(), 23);
 }
 
@@ -112,7 +112,7 @@ TEST_F(StageWindows, ContinuesAreFreeUpToStageTwenty) {
         driver.Tap("Continue");
         Offer().Click_Continue();
         driver.Back();
-        Rest();
+        driver.Settle();
         EXPECT_EQ(MovesLeft(), 5);
     }
 }
@@ -124,17 +124,17 @@ TEST_F(StageWindows, LaterContinuesCostAVideoAndThenGold) {
     Press("Continue");
     AbandonVideo();
     ASSERT_EQ(TopWindow(), "game_continue_window");
-    ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+    AwaitVideo();
     Press("Continue");
     WatchVideo();
-    Rest();
+    driver.Settle();
 
     for (const int price : {800, 1200}) {
         const int gold = Assets().MyGold;
         RunOutOfMoves();
         driver.Tap("Continue");
         Offer().Click_Continue();
-        Rest();
+        driver.Settle();
         EXPECT_EQ(gold - Assets().MyGold, price);
         EXPECT_EQ(MovesLeft(), 5);
     }
@@ -203,7 +203,7 @@ TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
     EXPECT_FALSE(AdManager::Instance->IsShowAd);
     EXPECT_EQ(Assets().MyGold, 5 + 150);
 
-    ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
+    AwaitVideo();
     Press("AdGift");
     WatchVideo();
     CollectGift();

@@ -71,6 +71,14 @@ void BuildStars(const Pane& head, GameResultWindow& window) {
     }
 }
 
+/// Makes a button turn grey while it is off: its colour lies over a grey face, and vanishes.
+void GreyWhenOff(const ButtonParts& parts) {
+    UISprite& face = *parts.face;
+    parts.button->tintTarget = &Pane(face.Object()).Picture(face.SpriteName(), {.width = face.size.x, .height = face.size.y});
+    parts.button->disabledColor = kTransparent;
+    face.SetSpriteName(kGrey.Sprite("button"));
+}
+
 struct Counter {
     SceneObject* button;
     UILabel* label;
@@ -103,6 +111,7 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
         const ButtonParts button = foot.Button(
             std::move(name), {.style = hue, .icon = "icon_video", .x = x, .y = -60, .width = 256}, std::move(onClick));
         button.icon->Object().SetLocalX(-78);
+        GreyWhenOff(button);
         return button;
     };
     const ButtonParts gold = offer("AdGold", kOrange, -138, [&] { window.OnClickAdGold(); });
@@ -121,7 +130,7 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
     window.m_adItemBtn = gift.button;
     window.m_adItemCoolLabel = &gift.look.Label("CoolDown", {.y = -44, .size = 24, .ink = kSkyInk});
     window.m_adItemCoolLabel->depth = 1;
-    Pane(window.m_adItemCoolLabel->Object()).Picture("button_small_grey", {.y = -2, .width = 116, .height = 44});
+    Pane(window.m_adItemCoolLabel->Object()).Picture("pill_dark", { .width = 104, .height = 36});
 }
 
 }  // namespace
@@ -169,6 +178,7 @@ void BuildReservesCoinWindow(SceneObject& root) {
 
     const ButtonParts buy =
         dialog.Button("Buy", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.ButtonClick(); });
+    GreyWhenOff(buy);
     window.m_button = buy.button;
     window.m_btnLabel = buy.label;
 }
