@@ -83,7 +83,6 @@ enum class Text {
     StageUnavailable = 300,
 
     // Stage screens: 320 to 359.
-    Level = 320,
     Moves = 321,
     Shuffling = 322,
     BonusTime = 323,

@@ -48,7 +48,7 @@ void BuildGoals(const Pane& box, UI_ThreeMatch& display) {
 }
 
 void BuildScore(const Pane& box, UI_ThreeMatch& display) {
-    box.Label("Level", {.text = Text::Level, .x = -36, .y = 37, .width = 96, .size = 25, .align = Align::Right});
+    box.Label("Level", {.text = Text::Stage, .x = -36, .y = 37, .width = 96, .size = 25, .align = Align::Right});
     display.m_stage = &box.Label("Stage", {.x = 51, .y = 37, .width = 64, .size = 25, .align = Align::Left});
 
     const Pane gauge = box.Group("Gauge", {-6, 1});

@@ -168,6 +168,8 @@ public:
 
     void SetAdBtn(bool bActive);
     void AdClick();
+    /// Shows the top banner and moves the top bar below it. False when none could be shown.
+    bool ShowBanner();
 
 private:
     /// The point of the display that lies over a point of the board.
@@ -191,7 +193,6 @@ private:
     void DrawAdRewardItem();
     Routine ShowAd();
     void AdReward();
-    bool ShowBanner();
     Routine Co_Banner();
 
     /// The scores of the three stars, as fractions of the third.

@@ -17,6 +17,12 @@ constexpr std::array<const char*, 5> kRewardPictures = {"Mission_L", "Mission_L"
                                                         "Mission_R"};
 constexpr int kBannerTries = 100;
 
+/// These two windows take the banner down, since they need its room.
+bool IsBannerUnwanted() {
+    const WindowManager& windows = *WindowManager::Instance;
+    return windows.IsActive(WindowIds::game_result_window) || windows.IsActive(WindowIds::pause_window);
+}
+
 }  // namespace
 
 void UI_ThreeMatch::DrawAdRewardItem() {
@@ -80,6 +86,7 @@ bool UI_ThreeMatch::ShowBanner() {
 Routine UI_ThreeMatch::Co_Banner() {
     for (int tries = 0; tries <= kBannerTries;) {
         co_await Seconds(1);
+        if (IsBannerUnwanted()) continue;
         if (!AdManager::Instance->IsBannerTopReady()) {
             ++tries;
         } else if (WindowManager::Instance->BackStack().empty() && ShowBanner()) {

@@ -90,6 +90,18 @@ TEST_F(StageWindows, AnAdBreakLetsNoSecondChoiceThrough) {
     EXPECT_EQ(Record(30).m_totalFailCnt, 1);
 }
 
+TEST_F(StageWindows, TheBannersRetryLeavesThePauseWindowAlone) {
+    Start(TestStage());
+    Match().StartGame();  // finds the banner already up, which counts as none ready
+    Rest();
+    const SceneObject& banner = *Scene::Current().Root().Find("TopBanner");
+    Press("Pause");
+    driver.Wait(180);
+    EXPECT_FALSE(banner.ActiveInHierarchy());
+    Press("Resume");
+    EXPECT_TRUE(banner.ActiveInHierarchy());
+}
+
 TEST_F(StageWindows, BoostersAreBoughtOnce) {
     Assets().MyItemCnt = {0, 0, 0};
     Assets().MyGold = 5000;

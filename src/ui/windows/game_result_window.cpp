@@ -50,7 +50,7 @@ void GameResultWindow::ResetOpening() {
     onAniEndEvent = nullptr;
     m_aniEnd = false;
     m_nowCnt = nowgold = addgold = m_totalRewardGold = 0;
-    m_titleTxt->SetText(fmt::format("{} {}", Localize(Text::Level), StageItemManager::Instance->NowPlayStage));
+    m_titleTxt->SetText(fmt::format("{} {}", Localize(Text::Stage), StageItemManager::Instance->NowPlayStage));
     m_rewardGold->SetText("+0");
     m_adItemCoolLabel->Object().SetActive(false);
 

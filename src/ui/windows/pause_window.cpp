@@ -46,7 +46,7 @@ void PauseWindow::OnEnable() {
 void PauseWindow::OnDisable() {
     StageWindow::OnDisable();
     if (!Progress().IsAdFree()) {
-        if (InStage()) AdManager::Instance->Banner_Top_Show();
+        if (InStage()) UI_ThreeMatch::Instance->ShowBanner();
         AdManager::Instance->Banner_Bottom_Hide();
     }
     if (InStage()) UI_ThreeMatch::Instance->ResumeTouches();
