@@ -15,6 +15,7 @@ class StageScreenFixture : public StageFixture {
 protected:
     void SetUp() override {
         driver.StartUp();
+        Match().m_DataSet = 1;  // no tutorials
         Assets().CashItemCover = {};
         ASSERT_NO_FATAL_FAILURE(AwaitVideo());
     }

@@ -206,7 +206,7 @@ TEST_F(StageWindows, OnlyTheLastEarlyClickRunsWhenTheStarsHaveLanded) {
 }
 
 TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
-    Assets().MyStar = 15;
+    Assets().MyStar = 5;
     Clear(1, 0);
     driver.Settle();
     Press("AdGold");

@@ -71,13 +71,20 @@ void BuildStars(const Pane& head, GameResultWindow& window) {
     }
 }
 
-/// Makes a button turn grey while it is off: its colour lies over a grey face, and vanishes.
-void GreyWhenOff(const ButtonParts& parts) {
-    UISprite& face = *parts.face;
-    parts.button->tintTarget = &Pane(face.Object()).Picture(face.SpriteName(), {.width = face.size.x, .height = face.size.y});
-    parts.button->disabledColor = kTransparent;
-    face.SetSpriteName(kGrey.Sprite("button"));
-}
+/// Gives a button a grey face while it is off, where darkening alone would look like a press.
+class GreyWhenOff : public Component {
+public:
+    explicit GreyWhenOff(const ButtonParts& parts) : m_parts(parts), m_on(parts.face->sprite), m_off(FindSprite(kGrey.Sprite("button"))) {
+        parts.button->disabledColor = kWhite;
+    }
+
+    void LateUpdate() override { m_parts.face->sprite = m_parts.button->IsInteractable() ? m_on : m_off; }
+
+private:
+    ButtonParts m_parts;
+    const Sprite* m_on;
+    const Sprite* m_off;
+};
 
 struct Counter {
     SceneObject* button;
@@ -111,7 +118,7 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
         const ButtonParts button = foot.Button(
             std::move(name), {.style = hue, .icon = "icon_video", .x = x, .y = -60, .width = 256}, std::move(onClick));
         button.icon->Object().SetLocalX(-78);
-        GreyWhenOff(button);
+        button.object->Add<GreyWhenOff>(button);
         return button;
     };
     const ButtonParts gold = offer("AdGold", kOrange, -138, [&] { window.OnClickAdGold(); });
@@ -178,7 +185,7 @@ void BuildReservesCoinWindow(SceneObject& root) {
 
     const ButtonParts buy =
         dialog.Button("Buy", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.ButtonClick(); });
-    GreyWhenOff(buy);
+    buy.object->Add<GreyWhenOff>(buy);
     window.m_button = buy.button;
     window.m_btnLabel = buy.label;
 }
