@@ -74,6 +74,16 @@ std::vector<int> Upstream(const Cells& cells, int index) {
     return onward;
 }
 
+/// Every cell that may hand a piece to `index`, whichever direction a branching cell draws. A piece could go round
+/// a circle of these for ever; only its way through warps is counted and cut short.
+std::vector<int> Givers(const Cells& cells, int index) {
+    const Cell& cell = cells[index];
+    if (cell.isFixed) return Upstream(cells, index);
+    std::vector<int> givers = cell.isExit ? std::vector<int>() : cell.sources;
+    std::erase(givers, kNoCell);
+    return givers;
+}
+
 /// Where the search for the ends of the chains goes on to from `index`.
 std::vector<int> Downstream(const Cells& cells, int index) {
     const Cell& cell = cells[index];
@@ -124,9 +134,10 @@ std::optional<int> FindFallLoop(const Stage& stage) {
     // A stage that marks where its falls start is not searched.
     const bool isSearched = std::ranges::none_of(cells, &Cell::isListStart);
 
-    CycleSearch refill(cells, Upstream), search(cells, Downstream);
+    CycleSearch refill(cells, Upstream), pieces(cells, Givers), search(cells, Downstream);
     for (int i = 0; i < Stage::kCells; ++i) {
         auto found = cells[i].isFixed ? std::nullopt : refill.From(i);
+        if (!found && !cells[i].isFixed) found = pieces.From(i);
         if (!found && isSearched && HeadsAChain(cells, cells[i])) found = search.From(i);
         if (found) return found;
     }
