@@ -16,6 +16,11 @@ std::string SetFolder(int set) {
     return fmt::format("{}{}/", Path_Stage, static_cast<char>('A' + set));
 }
 
+void Serve(const std::string& resource, std::string_view text) {
+    const std::string password = ZipManager::PasswordOf(Settings::String("zipCode"));
+    Resources::Override(resource + ".zip", Zip::Pack("served.txt", text, password));
+}
+
 template <class Table>
 std::unique_ptr<Table> LoadPieceTable(std::string_view name) {
     try {
@@ -44,8 +49,13 @@ std::unique_ptr<Stage> LoadStage(int stage, int /*set*/) {
 }
 
 void ServeStage(int stage, const Stage& csd) {
-    const std::string password = ZipManager::PasswordOf(Settings::String("zipCode"));
-    Resources::Override(StageResource(stage) + ".zip", Zip::Pack("stage.txt", Serialize(csd), password));
+    Serve(StageResource(stage), Serialize(csd));
+}
+
+void ServePieceTables(int set) {
+    for (const std::string table : {"Item/MysteryData", "Item/S_TreeData"}) {
+        if (const auto text = ReadFile(SetFolder(set) + table + ".txt")) Serve("Data/Stage/" + table, *text);
+    }
 }
 
 std::string StagePath(int stage, int set) {

@@ -21,6 +21,8 @@ inline std::string Path_Stage = "Assets/Data/Stage/";
 std::unique_ptr<Stage> LoadStage(int stage, int set = 0);
 /// From now on `LoadStage` reads `csd` under that number, whatever is packaged: a stage on trial.
 void ServeStage(int stage, const Stage& csd);
+/// Likewise for the editor's copies of the two piece tables, where that set has them.
+void ServePieceTables(int set);
 
 /// The editor's file of a stage.
 std::string StagePath(int stage, int set);

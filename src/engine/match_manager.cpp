@@ -188,6 +188,7 @@ void MatchManager::MissionPopupSetting() {
 void MatchManager::EndGame() {
     if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_End();
     AbandonStage();
+    if (GameManager::Instance->isPlayFromEditor) return GoToEditor();
     GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
 }
 

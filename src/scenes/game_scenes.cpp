@@ -8,6 +8,7 @@
 #include "core/table_data_manager.h"
 #include "core/time_manager.h"
 #include "core/window_manager.h"
+#include "engine/match_manager.h"
 #include "platform/scene/application.h"
 #include "platform/tween/animator.h"
 #include "scenes/kit/pane.h"
@@ -98,6 +99,7 @@ void BuildMainScene(SceneObject& root, const MainSceneOptions& options) {
     root.AddChild("SoundManager").Add<SoundManager>().m_soundList = LoadSoundList();
     root.AddChild("ObjectPool").Add<ObjectPool>();
     BuildPlayfield(root);
+    root.GetInChildren<MatchManager>()->m_DataSet = options.trialSet;
 
     const Pane ui = AddInterface(root);
     game.m_uiRootInfo = {AddScreen(ui, "Title", BuildTitleScreen), AddScreen(ui, "WorldMap", BuildWorldMap),

@@ -27,11 +27,12 @@ constexpr SDL_Point kSmallestSize{240, 320};
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplayHeight = 0.92f;
 
-SDL_Point SizeForDisplay() {
+SDL_Point SizeForDisplay(float aspect) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kPortraitSize;
-    const int height = static_cast<int>(usable.h * kShareOfDisplayHeight);
-    return {std::min(usable.w, height * kPortraitSize.x / kPortraitSize.y), height};
+    if (aspect <= 0) aspect = static_cast<float>(kPortraitSize.x) / kPortraitSize.y;
+    const float height = std::min(usable.h * kShareOfDisplayHeight, usable.w / aspect);
+    return {static_cast<int>(height * aspect), static_cast<int>(height)};
 }
 
 /// Left to itself, SDL ends up with a driver that shows nothing, and the game would run unseen. Wayland's library
@@ -60,7 +61,7 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     SDL_Point size{options.width, options.height};
-    if (size.x <= 0 || size.y <= 0) size = options.offscreen ? kPortraitSize : SizeForDisplay();
+    if (size.x <= 0 || size.y <= 0) size = options.offscreen ? kPortraitSize : SizeForDisplay(options.aspect);
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (m_window) m_context = SDL_GL_CreateContext(m_window);

@@ -8,8 +8,10 @@ namespace marzipan {
 
 struct WindowOptions {
     std::string title;
-    /// In pixels. Zero asks for the largest portrait window that suits the display.
+    /// In pixels. Zero asks for the largest window that suits the display.
     int width = 0, height = 0;
+    /// The width over the height of that window; zero is portrait.
+    float aspect = 0;
     /// Needs no display and shows nothing. Its size is fixed; `Screen` may be any size up to it.
     bool offscreen = false;
 };
