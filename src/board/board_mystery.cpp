@@ -40,7 +40,7 @@ const Outcome& DrawOutcome(MysterySettingType setting, bool onBelt) {
     const int row = static_cast<int>(setting);
     auto weights = table.List_Prob[row];
     for (std::size_t i = 0; onBelt && i < weights.size(); ++i) {
-        if (kOutcomes[i].layer) weights[i] = 0;
+        if (!MysteryData::IsOnlyItem(static_cast<MysteryItemType>(i))) weights[i] = 0;
     }
     return kOutcomes[DrawWeighted(weights, onBelt ? table.totalonlyItem[row] : table.total[row])];
 }

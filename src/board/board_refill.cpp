@@ -123,10 +123,13 @@ bool Board::CheckLastDrop() const {
 
 bool Board::CheckLastDrop(const Board* dropReference, const Board* firstReference) {
     const Board* cell = dropReference;
-    if (!cell || cell == firstReference) return true;
-    if (!cell->IsEmptyPanel() && (!cell->IsCondItemDrop() || cell->IsItemBrusting)) return true;
-    if (cell->IsNowItemEmpty()) return false;
-    return !cell->IsWarpInBoard || CheckLastDrop(cell->m_warpOutBoard, firstReference ? firstReference : cell);
+    // Warps may lead into a circle, which need not pass the first cell again.
+    for (int warps = 0; cell && cell != firstReference && warps <= WarpCount; ++warps) {
+        if (!cell->IsEmptyPanel() && (!cell->IsCondItemDrop() || cell->IsItemBrusting)) return true;
+        if (cell->IsNowItemEmpty()) return false;
+        cell = cell->m_warpOutBoard;
+    }
+    return true;
 }
 
 void Board::ItemDrop(Board* drop, bool side) {

@@ -154,7 +154,7 @@ std::vector<Vector2> Border::MakeRound(std::span<const Vector2> vec, float radiu
     std::vector<Vector2> rounded;
     for (std::size_t i = 0; i + 1 < vec.size(); ++i) {
         const Vector2 point = vec[i];
-        const Vector2 back = Normalized(vec[i == 0 ? vec.size() - 2 : i - 1] - point) ;
+        const Vector2 back = Normalized(vec[i == 0 ? vec.size() - 2 : i - 1] - point);
         const Vector2 ahead = Normalized(vec[i + 1] - point);
         if (std::abs(glm::dot(back, ahead)) < kCornerTolerance) {
             const Vector2 middle = point + (back + ahead) * radius * kCornerInset;

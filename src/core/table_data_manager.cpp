@@ -52,8 +52,7 @@ const std::string& TableDataManager::GetLocalizeText(int nIndex) const {
         Util::Debug::LogError(fmt::format("{} : Localizing Data NULL", nIndex));
         return kUnknown;
     }
-    const std::string& text = row->texts[ColumnOf(m_currentLanguage)];
-    return text.empty() ? row->texts[ColumnOf(Language::EN)] : text;
+    return row->texts[ColumnOf(m_currentLanguage)];
 }
 
 void TableDataManager::Load_LocalizingTable() {
@@ -70,7 +69,8 @@ void TableDataManager::Load_Shop() {
 }
 
 void TableDataManager::Load_DailyReward() {
-    if (LoadTable("Table/03_daily_reward", "Load_DailyReward", m_DailyReward)) Util::Debug::LogError("Load_DailyReward");
+    if (LoadTable("Table/03_daily_reward", "Load_DailyReward", m_DailyReward))
+        Util::Debug::LogError("Load_DailyReward");
 }
 
 void TableDataManager::Load_BuyGold() {

@@ -30,7 +30,7 @@ public:
     /// Chooses the language with that code, if there is one, and stores the current language.
     void LocalTextSetting(std::string_view getlanguagetype);
 
-    /// The text in the current language, or in English where it has no translation.
+    /// The text in the current language.
     const std::string& GetLocalizeText(int nIndex) const;
     const std::string& GetLocalizeText(Text id) const { return GetLocalizeText(static_cast<int>(id)); }
 

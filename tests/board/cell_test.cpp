@@ -122,6 +122,15 @@ TEST_F(CellTest, AWarpHandsAPieceOnWithItsStateWhicheverWayItsEndsFace) {
     }
 }
 
+TEST_F(CellTest, TheLandingTestEndsWhereWarpsLeadIntoACircle) {
+    // The first cell leads to the second, and the second and third lead to each other.
+    TestStage stage;
+    stage.Layer({0, 0}, Warp_In, -1, 1).Layer({2, 0}, Warp_Out, -1, 1).Layer({2, 0}, Warp_In, -1, 2);
+    stage.Layer({4, 0}, Warp_Out, -1, 2).Layer({4, 0}, Warp_In, -1, 1);
+    Start(stage.Falls({8, 8}, {DROP_DIR::U, DROP_DIR::List}));
+    EXPECT_TRUE(Cell({0, 0}).CheckLastDrop());
+}
+
 TEST_F(CellTest, ABurstScoresPieceAndFloorAndLeavesTheEarnedPiece) {
     Start(TestStage({"R"}).Layer({0, 0}, Wafer_floor, 2));
     Board& cell = Cell({0, 0});

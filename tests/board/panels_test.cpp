@@ -163,6 +163,12 @@ TEST_F(PanelTest, AJewelTreeThrowsTheStagesPiecesAtEveryFourthHit) {
     EXPECT_EQ(Cell({0, 0}).GetPanel<JewelTreePanel>()->JewelCnt, 1) << "a hit of the last stage does not block it";
 }
 
+TEST_F(PanelTest, AJamGoalLeavesOutTheCellsOfAJewelTree) {
+    TestStage stage = Quarters(JewelTree_A, {1, 1, 1, 1});
+    Start(stage.Layer({4, 4}, Jam, -1).Goal(MissionType::Jam, MissionKind::Jam));
+    EXPECT_EQ(Missions().GetMissionLeftCnt(MissionType::Jam, MissionKind::Jam), kCellCount - 5);
+}
+
 TEST_F(PanelTest, ACakeExplodesOnceAtItsEighthHit) {
     for (const std::array<int, 4> defences : {std::array{3, 3, 3, 3}, std::array{1, 5, 5, 5}}) {
         Start(Quarters(Cake_A, defences).Layer({8, 4}, Wafer_floor, 3).Refill());

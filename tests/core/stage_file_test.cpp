@@ -71,6 +71,7 @@ TEST(StageValidation, NamesTheFieldAndCellOfWhatCannotBePlayed) {
         {"items, cell 40 (x 4, y 4)", [](Stage& s) { s.items[40] = ItemType::CondItem_Last; }},
         {"colors, cell 5", [](Stage& s) { s.colors[5] = ColorType(8); }},
         {"panels, cell 50", [](Stage& s) { Lay(s, 50, PanelType::Cracker, 0); }},
+        {"Ring's defence is its colour", [](Stage& s) { Lay(s, 50, PanelType::Ring, 8); }},
         {"Cake_A lacks its Cake_D", [](Stage& s) { s.panels[13] = {}; }},
         {"JewelTree_B lacks its JewelTree_A", [](Stage& s) { Lay(s, 45, PanelType::JewelTree_B); }},
         {"JewelTreeItem", [](Stage& s) { s.JewelTreeItem[2] = ItemType::None; }},

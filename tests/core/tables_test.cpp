@@ -46,7 +46,7 @@ TEST_F(TablesTest, ArchivesPassBothWaysBetweenUsAndTheZipPrograms) {
 
 TEST_F(TablesTest, ATableEndsAtItsFirstEmptyOrBadRow) {
     const std::pair<const char*, std::size_t> cases[] = {
-        {"0|1|2\n 1 |+1|-2|extra\r\n", 2}, {"0|1|2\n\n1|1|2", 1},          {"0|1|2\n1|1\n2|1|2", 1},
+        {"0|1|2\n 1 |+1|-2|extra\r\n", 2}, {"0|1|2\n\n1|1|2", 1},         {"0|1|2\n1|1\n2|1|2", 1},
         {"0|1|2\n1|x|2\n2|1|2", 1},        {"0|1|99999999999\n1|1|2", 0}, {"", 0},
     };
     for (const auto& [text, rows] : cases) {
@@ -65,7 +65,7 @@ TEST_F(TablesTest, ADamagedArchiveGivesAllOfItsTextsOrNone) {
     }
 }
 
-TEST_F(TablesTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
+TEST_F(TablesTest, TextsFollowTheLanguageAndAnUnknownOneReadsEnglish) {
     Util::Debug::bLogError = true;
     LoadTexts(TextRow(1, "하나", "One", "واحد") + TextRow(1, "", "Again", "") + "2|둘|Two\n");
     EXPECT_EQ(tables.GetLocalizeText(2), "NULL Data");
@@ -79,7 +79,7 @@ TEST_F(TablesTest, TextsFollowTheLanguageAndFallBackOnEnglish) {
         EXPECT_TRUE(IsRightToLeft());
         EXPECT_EQ(SecurityPlayerPrefs::GetInt("CurrenLanguage", -1), 6);
     }
-    for (const Language language : {Language::DE, Language(99), Language(-1)}) {
+    for (const Language language : {Language::EN, Language(99), Language(-1)}) {
         tables.SetCurrentLanguage(language);
         EXPECT_EQ(tables.GetLocalizeText(1), "One");
         EXPECT_FALSE(IsRightToLeft());
@@ -130,7 +130,8 @@ TEST_F(TablesTest, ThePackagedRowsStandWhereTheirReadersLookForThem) {
     for (const ShopList& row : tables.m_ShopList) products.push_back(row.productkind);
     EXPECT_THAT(products, ElementsAre(0, 1, 2, 3, 4, 5, 6, 100, 7, 8, 9, 200));
     EXPECT_EQ(tables.m_buyprice.size(), 7u);
-    EXPECT_TRUE(std::ranges::is_sorted(tables.m_achivement, {}, [](auto& step) { return std::pair(step.type, step.value); }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(tables.m_achivement, {}, [](auto& step) { return std::pair(step.type, step.value); }));
 }
 
 }  // namespace

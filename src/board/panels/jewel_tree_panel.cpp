@@ -20,8 +20,6 @@ constexpr int kJewelsPerThrow = 4;
 constexpr Vector3 kTreeMiddle{kHalfCell, -kHalfCell, -0.5f};
 /// Jewels fly in from one cell beyond their corner of the tree.
 constexpr Vector2 kJewelStarts[] = {{-1, 1}, {2, 1}, {-1, -2}, {2, -2}};
-/// All jewels come to rest at the middle, but their pictures show them in sockets around it.
-constexpr Vector3 kSockets[] = {{-0.26f, 0.4f, 0}, {0.26f, 0.4f, 0}, {-0.34f, 0, 0}, {0.34f, 0, 0}};
 constexpr float kJewelFadeSeconds = 0.4f;
 constexpr float kJewelFlightSeconds = 0.5f;
 constexpr float kJewelShrinkSeconds = 0.2f;
@@ -103,7 +101,7 @@ Routine JewelTreePanel::Harvest() {
     std::vector<Item*> pieces;
     for (int i = 0; i < kJewelsPerThrow; ++i) {
         Item* piece = pieces.emplace_back(m_Board->CreateItem(stage.JewelTreeItem[i], stage.JewelTreeItemColor[i]));
-        piece->Object().SetPosition(m_ListJewel[i]->Object().Position() + kSockets[i] + kAboveTheField);
+        piece->Object().SetPosition(m_ListJewel[i]->Object().Position() + kAboveTheField);
         EffectManager::Instance->ItemChangeEffect(piece->Object().Position());
     }
     SoundManager::Instance->PlayEffect("tm");

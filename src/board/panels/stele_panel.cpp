@@ -48,8 +48,11 @@ void StelePanel::Init(Board* board, PanelType type, int def, int val, const std:
 void StelePanel::SetSteleBoards(SteleType type) {
     const Point size = SizeOf(type);
     m_ListSteleBoard.clear();
-    for (Board* rowStart : m_Board->GetBoardDir(SQR_DIR::BOTTOM, size.y)) {
-        for (Board* cell : rowStart->GetBoardDir(SQR_DIR::RIGHT, size.x)) m_ListSteleBoard.push_back(cell);
+    const bool upright = size.y > size.x;
+    const SQR_DIR along = upright ? SQR_DIR::BOTTOM : SQR_DIR::RIGHT,
+                  across = upright ? SQR_DIR::RIGHT : SQR_DIR::BOTTOM;
+    for (Board* first : m_Board->GetBoardDir(across, std::min(size.x, size.y))) {
+        for (Board* cell : first->GetBoardDir(along, std::max(size.x, size.y))) m_ListSteleBoard.push_back(cell);
     }
 }
 

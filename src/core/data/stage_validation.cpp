@@ -94,8 +94,9 @@ private:
         if (type >= Cake_A && type <= Cake_D) CheckBlock(cell, type, Cake_A);
         if (type >= JewelTree_A && type <= JewelTree_D) CheckBlock(cell, type, JewelTree_A);
         if (type == JewelTree_A) CheckJewels(cell);
-        if (type == Cracker && (layer.defence < 1 || layer.defence > static_cast<int>(ColorType::Rnd))) {
-            Report("panels", cell, "a cracker's defence is its colour, from 1 to 7");
+        const bool isColor = layer.defence >= 1 && layer.defence <= static_cast<int>(ColorType::Rnd);
+        if ((type == Cracker || type == Ring) && !isColor) {
+            Report("panels", cell, fmt::format("a {}'s defence is its colour, from 1 to 7", NameOf(type)));
         }
     }
 
@@ -142,7 +143,8 @@ private:
 
     void CheckStelePart(int cell, const PanelData& layer) {
         const PanelData* anchor = FindLayer(m_stage, layer.value, PanelType::Stele);
-        if (!anchor || anchor->value != layer.value || !std::ranges::count(SteleCells(layer.value, anchor->defence), cell)) {
+        if (!anchor || anchor->value != layer.value ||
+            !std::ranges::count(SteleCells(layer.value, anchor->defence), cell)) {
             Report("panels", cell, fmt::format("no stele that covers this cell begins in cell {}", layer.value));
         }
     }
@@ -218,7 +220,8 @@ StageFault FaultOf(const JsonError& error) {
 std::string StageFault::ToString() const {
     if (field.empty()) return problem;
     if (!cell) return fmt::format("{}: {}", field, problem);
-    return fmt::format("{}, cell {} (x {}, y {}): {}", field, *cell, *cell % Stage::kSide, *cell / Stage::kSide, problem);
+    return fmt::format("{}, cell {} (x {}, y {}): {}", field, *cell, *cell % Stage::kSide, *cell / Stage::kSide,
+                       problem);
 }
 
 std::vector<StageFault> ValidateStage(const Stage& stage) {
