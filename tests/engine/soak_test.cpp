@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "abilities/ability_manager.h"
-#include "platform/online/faults.h"
 #include "playtest/bot.h"
 #include "playtest/play.h"
 #include "support/random_stage.h"
@@ -15,10 +14,6 @@ namespace {
 
 class SoakTest : public StageFixture {
 protected:
-    // Without advertisements no reward box flies between the bot and the board.
-    SoakTest() { ServiceFaults::Set("ads_load", ServiceFault::fail); }
-    ~SoakTest() override { ServiceFaults::Set("ads_load", ServiceFault::ok); }
-
     static std::vector<int> Seeds() {
         const char* chosen = std::getenv("MARZIPAN_SOAK");
         return ParseStageList(chosen ? chosen : "1-40");

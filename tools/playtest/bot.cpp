@@ -6,6 +6,7 @@
 #include "engine/match_manager.h"
 #include "playtest/board_check.h"
 #include "playtest/move_judge.h"
+#include "ui/reward_box.h"
 
 namespace marzipan {
 namespace {
@@ -79,7 +80,8 @@ void Bot::PlayOut(PlayResult& result) {
     for (;;) {
         int rested = 0;
         const bool cameToRest = m_driver.WaitUntil([&] {
-            rested = Driver::IsBoardAtRest() ? rested + 1 : 0;
+            // The reward box would take the touches meant for the pieces under it.
+            rested = Driver::IsBoardAtRest() && !RewardBox::Instance->isPaly ? rested + 1 : 0;
             return rested > kFramesToBeSureOfRest || HasEnded(match);
         });
         if (!cameToRest) {
