@@ -5,8 +5,8 @@
 namespace marzipan {
 
 bool ObjectPool::CreatePool(const Template* source, int initialPoolSize) {
-    if (!source || m_pools.contains(source)) return false;
-    Pool& pool = m_pools[source];
+    if (!source || objectPools.contains(source)) return false;
+    Pool& pool = objectPools[source];
     m_poolOrder.push_back(&pool);
     for (int i = 0; i < initialPoolSize; ++i) AddInstance(*source, pool);
     return true;
@@ -15,7 +15,7 @@ bool ObjectPool::CreatePool(const Template* source, int initialPoolSize) {
 SceneObject* ObjectPool::GetObject(const Template* source, SceneObject& parent) {
     if (!source) return nullptr;
     CreatePool(source, 1);
-    SceneObject& instance = FreeInstance(*source, m_pools[source]);
+    SceneObject& instance = FreeInstance(*source, objectPools[source]);
     instance.SetParent(parent);
     instance.SetActive(true);
     return &instance;
@@ -28,8 +28,8 @@ void ObjectPool::Restore(SceneObject& obj) {
 
 // Both walk by index: an instance may take another from the pool as it is disabled.
 void ObjectPool::Restore_Obj(const Template* source) {
-    const auto found = m_pools.find(source);
-    if (found == m_pools.end()) return;
+    const auto found = objectPools.find(source);
+    if (found == objectPools.end()) return;
     const Pool& pool = found->second;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         if (pool[i]) Park(*pool[i].Get());

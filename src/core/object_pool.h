@@ -39,7 +39,7 @@ private:
     void Park(SceneObject& instance);
     SceneObject& Parking();
 
-    std::unordered_map<const Template*, Pool> m_pools;
+    std::unordered_map<const Template*, Pool> objectPools;
     /// In order of creation: the map's order goes by addresses, which would differ from run to run.
     std::vector<Pool*> m_poolOrder;
     SceneObject* m_parking = nullptr;

@@ -41,12 +41,12 @@ void SoundManager::PlayEffect(std::string_view clip, bool loop, float time, floa
     Sound* sound = isEffect ? FindSound(clip, "PlayEffect") : nullptr;
     if (!sound || std::exchange(sound->m_playStartFrame, Time::Frame()) == Time::Frame()) return;
     if (SoundPlay(*sound, loop, volume > 0 ? volume : m_EffectVolume, pitch) && time > 0) {
-        Tweens::DelayedCall(Object(), time, [this, playback = sound->m_playAudio] { Stop(playback); });
+        Tweens::DelayedCall(Object(), time, [this, playback = sound->m_playAudio] { SoundStop(playback); });
     }
 }
 
 void SoundManager::StopEffect(std::string_view clipName) {
-    if (const Sound* sound = FindSound(clipName, "StopEffect")) Stop(sound->m_playAudio);
+    if (const Sound* sound = FindSound(clipName, "StopEffect")) SoundStop(sound->m_playAudio);
 }
 
 void SoundManager::PlayBGM(std::string_view clip, bool loop, bool useFade, float volume) {
@@ -76,7 +76,7 @@ void SoundManager::StopBGM(bool useFade, float fadetime) {
     if (useFade) {
         FadeOut(music, fadetime);
     } else {
-        Stop(music);
+        SoundStop(music);
     }
 }
 
@@ -89,8 +89,8 @@ SoundManager::Sound* SoundManager::FindSound(std::string_view clip, std::string_
 
 bool SoundManager::SoundPlay(Sound& sound, bool loop, float volume, float pitch) {
     const auto isFree = [](const Channel& channel) { return !channel.source->IsPlaying(); };
-    const auto index = static_cast<std::size_t>(std::ranges::find_if(m_channels, isFree) - m_channels.begin());
-    if (index == m_channels.size()) {
+    const auto index = static_cast<std::size_t>(std::ranges::find_if(m_audioSoure, isFree) - m_audioSoure.begin());
+    if (index == m_audioSoure.size()) {
         if (!loop) {
             Util::Debug::LogWarning("AudioSource Max: " + sound.m_clip->name);
             return false;
@@ -99,7 +99,7 @@ bool SoundManager::SoundPlay(Sound& sound, bool loop, float volume, float pitch)
         pitch = 1;
     }
 
-    Channel& channel = m_channels[index];
+    Channel& channel = m_audioSoure[index];
     AudioSource& source = *channel.source;
     std::erase(m_useAudioSoure, &source);
     SoftenCopies(*sound.m_clip, volume);
@@ -118,7 +118,7 @@ bool SoundManager::SoundPlay(Sound& sound, bool loop, float volume, float pitch)
 void SoundManager::AddChannel(std::string name) {
     SceneObject& object = Object().AddChild(std::move(name));
     object.SetActive(false);
-    m_channels.push_back({&object.Add<AudioSource>()});
+    m_audioSoure.push_back({&object.Add<AudioSource>()});
 }
 
 void SoundManager::SoftenCopies(const AudioClip& clip, float volume) {
@@ -130,11 +130,11 @@ void SoundManager::SoftenCopies(const AudioClip& clip, float volume) {
 }
 
 AudioSource* SoundManager::SourceOf(Playback playback) const {
-    const Channel& channel = m_channels[playback.channel];
+    const Channel& channel = m_audioSoure[playback.channel];
     return channel.turn == playback.turn && channel.source->IsPlaying() ? channel.source : nullptr;
 }
 
-void SoundManager::Stop(Playback playback) {
+void SoundManager::SoundStop(Playback playback) {
     if (AudioSource* source = SourceOf(playback)) {
         source->Stop();
         source->clip = nullptr;
@@ -146,7 +146,7 @@ void SoundManager::FadeOut(Playback playback, float seconds) {
     if (!source) return;
     Tweens::Value(Object(), source->Volume(), 0, seconds, [this, playback](float volume) {
         if (AudioSource* fading = SourceOf(playback)) fading->SetVolume(volume);
-    }).OnComplete([this, playback] { Stop(playback); });
+    }).OnComplete([this, playback] { SoundStop(playback); });
 }
 
 void SoundManager::StartTrack(Sound& track, bool loop, float volume) {

@@ -67,12 +67,12 @@ private:
     void SoftenCopies(const AudioClip& clip, float volume);
     /// Null when the playback is over.
     AudioSource* SourceOf(Playback playback) const;
-    void Stop(Playback playback);
+    void SoundStop(Playback playback);
     void FadeOut(Playback playback, float seconds);
     void StartTrack(Sound& track, bool loop, float volume);
 
     std::map<std::string, Sound, std::less<>> m_soundData;
-    std::vector<Channel> m_channels;
+    std::vector<Channel> m_audioSoure;
     /// Oldest first.
     std::vector<AudioSource*> m_useAudioSoure;
     /// The track that is playing or about to.

@@ -111,7 +111,7 @@ void WindowManager::Update() {
 }
 
 void WindowManager::OnApplicationPause(bool paused) {
-    if (std::exchange(m_isPause, paused) && !paused) OnReturn();
+    if (std::exchange(isPause, paused) && !paused) OnReturn();
 }
 
 BaseWindow* WindowManager::FindOrMake(WindowIds id) {

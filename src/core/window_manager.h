@@ -75,7 +75,7 @@ private:
 
     std::vector<Weak<BackBaseWindow>> m_backWindowList;
     std::map<WindowIds, Weak<BaseWindow>> m_windowList;
-    bool m_isPause = false;
+    bool isPause = false;
 };
 
 }  // namespace marzipan

@@ -16,6 +16,8 @@ constexpr int kRows = 14;
 constexpr int kTop = 96, kBottom = 96;
 constexpr float kBottomMargin = 60;
 constexpr Hue kRowHues[] = {kPink, kBlue, kGreen, kPurple};
+/// The button chooses the fill; the outline sets any of them off from the tile.
+constexpr Ink kNumberInk{kGrey.dark, kWhite};
 
 SceneObject& AddNextMarker(Pane look) {
     const Pane marker = look.Group("Next");
@@ -48,14 +50,13 @@ StageItem& AddStageButton(Pane row, float x) {
     item.m_Back = &item.m_BackSprite->Object();
     item.m_Select = &AddNextMarker(parts.look);
     AddStars(parts.look, item);
-    item.m_StageNum = &parts.look.Label("Number", {.y = 8, .width = 104, .size = 46, .ink = InkOn(kGrey)});
+    item.m_StageNum = &parts.look.Label("Number", {.y = 8, .width = 104, .size = 46, .ink = kNumberInk});
     // Drawn after all the tiles of its row, so that the numbers make one batch.
     item.m_StageNum->depth = 1;
     for (const Hue& hue : kRowHues) {
         item.m_backAtlasName.push_back(hue.Sprite("stage"));
         item.m_labelColors.push_back(hue.dark);
     }
-    item.m_nextLabelColor = kOrange.dark;
     return item;
 }
 

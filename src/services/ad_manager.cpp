@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/time_manager.h"
 #include "engine/match_manager.h"
+#include "platform/scene/game_time.h"
 #include "services/firebase_manager.h"
 #include "ui/stage_item_manager.h"
 #include "ui/windows/message_windows.h"
@@ -175,13 +176,14 @@ void AdManager::ShowRewardedVideoLog(const std::string& log) {
 }
 
 Routine AdManager::Co_RewardSucceedCall(Action rewardSucceedCall) {
-    co_await WaitWhile([this] { return isPaused || IsShowAd; });
+    co_await WaitWhile([this] { return isPaused || IsShowAd || m_videoClosedFrame == Time::Frame(); });
     if (rewardSucceedCall) rewardSucceedCall();
 }
 
 Routine AdManager::Co_RewardCloseCall() {
     co_await WaitWhile([this] { return isPaused; });
     IsShowAd = false;
+    m_videoClosedFrame = Time::Frame();
     LoadRewardedVideo();
     FirebaseManager::Instance->Log_Retention_reward_ad();
     ShowRewardEndCall.Raise();

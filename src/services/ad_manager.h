@@ -74,6 +74,9 @@ private:
     Routine Co_InterstitialCall(Action interstitialCall);
     Routine Co_RewardSucceedCall(Action rewardSucceedCall);
     Routine Co_RewardCloseCall();
+
+    /// The reward follows in a later frame.
+    std::int64_t m_videoClosedFrame = -1;
 };
 
 }  // namespace marzipan

@@ -8,9 +8,9 @@
 #include "platform/system/device.h"
 #include "services/ad_manager.h"
 #include "ui/stage_item_manager.h"
-#include "ui/windows/message_windows.h"
 #include "ui/ui_world_map.h"
 #include "ui/windows/game_center_window.h"
+#include "ui/windows/message_windows.h"
 #include "ui/world_map_ui.h"
 
 namespace marzipan {
@@ -35,10 +35,11 @@ TimeSpan PlayedTime() {
 
 /// Nothing unless every field is there: one left at its default would wipe that part of the progress.
 std::optional<GameDataSave> ReadCompleteSave(const std::string& json) {
+    if (json.empty()) return std::nullopt;
     try {
         GameDataSave save;
         JsonReader(json, JsonReader::Fields::Required).Read(save);
-        if (save.gameData->gameInfo.currentStage >= 1) return save;
+        if (save.gameData && save.gameData->gameInfo.currentStage >= 1) return save;
     } catch (const JsonError& error) {
         Log::Warning("The cloud save is damaged: {}", error.what());
     }
@@ -93,10 +94,12 @@ void GPGS_Manager::TestResetupPopups() {
 
 void GPGS_Manager::LoginGPGS() {
     if (IsAuthenticated()) return;
+    m_signingIn = true;
     m_platform.Authenticate([this](bool result, const std::string& message) { LoginCallBackGPGS(result, message); });
 }
 
 void GPGS_Manager::LoginCallBackGPGS(bool result, const std::string& message) {
+    m_signingIn = false;
     bLogin = result;
     if (result) Util::Debug::Log("로그인!" + message);
     SettleWaitingView(result);
@@ -140,11 +143,26 @@ void GPGS_Manager::OpenSavedGame(const std::string& filename, SaveGameType type,
 }
 
 void GPGS_Manager::OnSavedGameOpenedToSave(SavedGameStatus status, const SavedGameMetadata& game) {
-    if (status == SavedGameStatus::Success) {
-        return SaveGameData(game, ToJson(GameDataSave(*GameManager::Instance->m_GameData)), PlayedTime());
+    if (status != SavedGameStatus::Success) {
+        HideSpinner();
+        return ShowFailure(Text::CloudSaveFailed, kOpenToSaveFailed);
     }
-    HideSpinner();
-    ShowFailure(Text::CloudSaveFailed, kOpenToSaveFailed);
+    m_openedToSave = game;
+    if (IsNoitc) return SaveProgress();
+    m_platform.ReadSavedGame(game, Await(&GPGS_Manager::OnReadBeforeUnaskedSave));
+}
+
+// On a new device the cloud may hold the only copy of the player's progress. What cannot be read may be such a copy.
+void GPGS_Manager::OnReadBeforeUnaskedSave(SavedGameStatus status, const std::string& data) {
+    if (status != SavedGameStatus::Success) return HideSpinner();
+    const auto stored = ReadCompleteSave(data);
+    const int reached = GameManager::Instance->m_GameData->gameInfo.currentStage;
+    if (stored && stored->gameData->gameInfo.currentStage > reached) return HideSpinner();
+    SaveProgress();
+}
+
+void GPGS_Manager::SaveProgress() {
+    SaveGameData(m_openedToSave, ToJson(GameDataSave(*GameManager::Instance->m_GameData)), PlayedTime());
 }
 
 void GPGS_Manager::SaveGameData(SavedGameMetadata game, const std::string& savedData, TimeSpan totalPlaytime) {
@@ -157,7 +175,8 @@ void GPGS_Manager::OnSavedGameWritten(SavedGameStatus status, const SavedGameMet
     HideSpinner();
     const WindowManager& windows = *WindowManager::Instance;
     if (!IsNoitc || windows.IsActive(WindowIds::shop_window) || windows.IsActive(WindowIds::ad_free_window)) return;
-    status == SavedGameStatus::Success ? NoticeWindow::Show(Text::CloudSaved) : ShowFailure(Text::CloudSaveFailed, kWriteFailed);
+    status == SavedGameStatus::Success ? NoticeWindow::Show(Text::CloudSaved)
+                                       : ShowFailure(Text::CloudSaveFailed, kWriteFailed);
 }
 
 void GPGS_Manager::OnSavedGameOpenedToRead(SavedGameStatus status, const SavedGameMetadata& game) {
@@ -172,7 +191,7 @@ void GPGS_Manager::LoadGameData(const SavedGameMetadata& game) {
 
 void GPGS_Manager::OnSavedGameDataRead(SavedGameStatus status, const std::string& data) {
     HideSpinner();
-    const auto save = status == SavedGameStatus::Success && !data.empty() ? ReadCompleteSave(data) : std::nullopt;
+    const auto save = status == SavedGameStatus::Success ? ReadCompleteSave(data) : std::nullopt;
     if (!save) return ShowFailure(Text::CloudLoadFailed, kReadFailed);
     Adopt(*save);
     NoticeWindow::Show(Text::CloudLoaded);

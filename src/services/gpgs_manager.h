@@ -58,10 +58,14 @@ public:
     std::string BrandName() const { return m_platform.BrandName(); }
 
     void LoginGPGS();
+    /// The last sign-in has not been answered yet.
+    bool IsSigningIn() const { return m_signingIn; }
     void LoginCallBackGPGS(bool result, const std::string& message);
     void LogoutGPGS();
 
     /// Saves or loads the progress. With `login` a player who is signed out is signed in first.
+    /// A save without `isNoitc` is one that the player has not asked for, so it never replaces a game that is further
+    /// on.
     void OpenSavedGame(const std::string& filename, SaveGameType type, bool isNoitc, bool login, LoadingType loading);
 
     void Awake() override { InitializeGPGS(); }
@@ -75,6 +79,8 @@ private:
     std::function<void(SavedGameStatus, const Result&)> Await(Step<Result> next);
 
     void OnSavedGameOpenedToSave(SavedGameStatus status, const SavedGameMetadata& game);
+    void OnReadBeforeUnaskedSave(SavedGameStatus status, const std::string& data);
+    void SaveProgress();
     void SaveGameData(SavedGameMetadata game, const std::string& savedData, TimeSpan totalPlaytime);
     void OnSavedGameWritten(SavedGameStatus status, const SavedGameMetadata& game);
     void OnSavedGameOpenedToRead(SavedGameStatus status, const SavedGameMetadata& game);
@@ -82,6 +88,8 @@ private:
     void OnSavedGameDataRead(SavedGameStatus status, const std::string& data);
 
     GameServices& m_platform;
+    SavedGameMetadata m_openedToSave;
+    bool m_signingIn = false;
 };
 
 /// The front for a platform whose game centre keeps no saved games.

@@ -19,10 +19,12 @@ void MenuManager::OnEnable() {
     isOpen = false;
     for (SceneObject* button : m_OptionObjs) button->SetLocalY(0);
     m_Option->SetActive(false);
+    optionchk();
 }
 
 void MenuManager::LateUpdate() {
     const float height = m_OptionObjs.back()->LocalPosition().y;
+    m_tray->Object().SetActive(height > 0);
     m_tray->size.y = height + m_tray->size.x;
     m_trayGuard->size = m_tray->size;
     m_tray->Object().SetLocalY(height / 2);
@@ -30,23 +32,24 @@ void MenuManager::LateUpdate() {
 
 void MenuManager::moveToOption() {
     optionchk();
-    Fan(!isOpen);
+    m_Option->SetActive(true);
+    Tween longest = Fan(!isOpen);
+    if (!isOpen) longest.OnComplete([this] { m_Option->SetActive(false); });
 }
 
 void MenuManager::CloseMenu() {
     if (isOpen) Fan(false);
 }
 
-void MenuManager::Fan(bool open) {
+Tween MenuManager::Fan(bool open) {
     isOpen = open;
-    m_Option->SetActive(true);
     Tween longest;
     for (float k = 0; SceneObject * button : m_OptionObjs) {
         Tweens::Kill(*button);
         longest = Tweens::LocalMoveY(*button, open ? kPitch * (k + 1) : 0, kSecondsPerButton * k);
         ++k;
     }
-    if (!open) longest.OnComplete([this] { m_Option->SetActive(false); });
+    return longest;
 }
 
 void MenuManager::optionchk() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/window_manager.h"
+#include "platform/tween/tween.h"
 
 namespace marzipan {
 
@@ -45,7 +46,8 @@ public:
 
 private:
     void optionchk();
-    void Fan(bool open);
+    /// Returns the move that ends last.
+    Tween Fan(bool open);
     void Visit(WindowIds window);
 };
 

@@ -36,19 +36,18 @@ void StageItem::Init(const StageData* data) {
     const int number = stageData.stageNum;
     const bool isOpen = stageData.isOpen = list.CompleteStage >= number;
     const bool isNext = number == list.CompleteStage + 1;
-    const bool isMarked = isNext && !list.IsNewStageClear;
     stageData.startCount = isOpen && data->stageSaveData ? data->stageSaveData->m_bestStartCnt : 0;
 
     const auto row = static_cast<std::size_t>((number - 1) / StageItemLine::ItemCount);
     m_BackSprite->SetSpriteName(m_backAtlasName[row % m_backAtlasName.size()]);
     m_StageNum->SetText(std::to_string(number));
-    m_StageNum->Style().outlineColor = isOpen     ? m_labelColors[row % m_labelColors.size()]
-                                       : isMarked ? m_nextLabelColor
-                                                  : kLockedLabel;
+    m_StageNum->Style().color = isOpen ? m_labelColors[row % m_labelColors.size()] : kLockedLabel;
+    // The next stage takes a touch, so it must not look locked, even without its marker.
+    m_Cover->Get<UISprite>()->SetSpriteName(isNext ? "stage_orange" : "stage_grey");
     m_Cover->SetActive(!isOpen);
     m_Back->SetActive(isOpen);
     m_StarObj->SetActive(isOpen);
-    m_Select->SetActive(isMarked);
+    if (m_Select) m_Select->SetActive(isNext && !list.IsNewStageClear);
     for (int i = 0; SceneObject * star : m_Stars) ShowStar(*star, i++ < stageData.startCount);
 
     Object().name = fmt::format("Stage{}", number);

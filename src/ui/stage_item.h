@@ -20,16 +20,15 @@ public:
     /// A star with a child is a socket, and the child is the star in it.
     std::vector<SceneObject*> m_Stars;
     SceneObject* m_StarObj = nullptr;
-    /// The three faces: locked, cleared, and next to play.
+    /// The three faces: locked, cleared, and (optional) next to play.
     SceneObject* m_Cover = nullptr;
     SceneObject* m_Back = nullptr;
     SceneObject* m_Select = nullptr;
     UISprite* m_BackSprite = nullptr;
     UILabel* m_StageNum = nullptr;
-    /// The rows go through both lists in turn. A colour outlines the number.
+    /// The rows go through both lists in turn.
     std::vector<std::string> m_backAtlasName;
     std::vector<Color> m_labelColors;
-    Color m_nextLabelColor;
 
     /// Null hides the button.
     void Init(const StageData* data);

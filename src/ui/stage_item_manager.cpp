@@ -45,8 +45,12 @@ void StageItemManager::ListPostionSetting(int stage) {
     const float pitch = m_WrapContent->itemSize;
     const float firstRow = m_ScrollView->View().max.y - pitch / 2 - kTopMargin;
     const int rowsScrolled = std::max(stage / kPerRow - kRowsAboveCurrent, 0);
-    m_ScrollView->SpringTo(firstRow + pitch * static_cast<float>(rowsScrolled));
-    ItemAllRePostion({0, firstRow, 0});
+    const float posY = firstRow + pitch * static_cast<float>(rowsScrolled);
+    m_ScrollView->SpringTo(posY);
+
+    // Near the end of the list the rows are laid out by how far the place lies from it.
+    const int beyondEnd = PostionToIndex(posY) + kRowsAboveCurrent - LastStage / kPerRow;
+    ItemAllRePostion({0, firstRow - (beyondEnd >= -1 ? pitch * static_cast<float>(beyondEnd) : 0), 0});
     ItemAllUpdata();
     m_WrapContent->WrapContent();
 }
@@ -97,16 +101,9 @@ Routine StageItemManager::Co_Enter() {
     const bool showsClear = IsGameEndAction && NowPlayEndStage > 0;
     const int stage = showsClear ? NowPlayEndStage : NowPlayStage > 0 ? NowPlayStage : CompleteStage;
     const int button = std::clamp(stage, 1, LastStage);
-    if (std::exchange(m_bfirstInit, false) || showsClear || !IsInView(button)) ListPostionSetting(stage);
+    if (std::exchange(m_bfirstInit, false) || showsClear || !FindStageToStageIndex(button)) ListPostionSetting(stage);
     co_await WaitWhile([this, button] { return !FindStageToStageIndex(button); });
     UpdateListAction();
-}
-
-bool StageItemManager::IsInView(int stage) const {
-    const float pitch = m_WrapContent->itemSize;
-    const float y = m_ScrollView->Position() - pitch * static_cast<float>((stage - 1) / kPerRow);
-    const Rect view = m_ScrollView->View();
-    return y < view.max.y - kTopMargin && y > view.min.y + pitch / 2;
 }
 
 }  // namespace marzipan

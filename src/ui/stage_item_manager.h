@@ -60,7 +60,6 @@ private:
     void OnInitailizeItem(StageItemLine& line, int realIndex);
     void BeginEntry();
     Routine Co_Enter();
-    bool IsInView(int stage) const;
 
     std::vector<StageData> m_StageDatas;
     bool m_bfirstInit = true;

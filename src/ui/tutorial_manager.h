@@ -57,6 +57,8 @@ public:
 
     void OnClick_Next();
     void OnClick_Skip();
+    /// Puts a button of the talk box in the middle for -1, on the right for 0, and else on the left.
+    static void SetBtnPostion(SceneObject& obj, int index);
 
     /// Whether the present page allows this swap.
     bool TrySwitchingApply(Item* A, Item* B);

@@ -26,10 +26,11 @@ constexpr float kFingerFadeSeconds = 0.2f;
 
 constexpr float kButtonSpread = 120;
 constexpr float kButtonY = -50;
+constexpr int kMiddle = -1, kRight = 0, kLeft = 1;
 
-void ShowButton(SceneObject& button, Text caption, float x) {
+void ShowButton(SceneObject& button, Text caption, int place) {
     button.SetActive(true);
-    button.SetLocalPosition({x, kButtonY, -1});
+    TutorialManager::SetBtnPostion(button, place);
     button.GetInChildren<UILabel>()->SetText(Localize(caption));
 }
 
@@ -151,13 +152,18 @@ void TutorialManager::ShowFinger(const Points& touchPoints) {
 
 void TutorialManager::ShowButtons(bool isLastPage, bool asksForTouch) {
     if (isLastPage) {
-        ShowButton(*Btn_Next, Text::TutorialDone, 0);
+        ShowButton(*Btn_Next, Text::TutorialDone, kMiddle);
     } else if (asksForTouch) {
-        ShowButton(*Btn_Skip, Text::Skip, 0);
+        ShowButton(*Btn_Skip, Text::Skip, kMiddle);
     } else {
-        ShowButton(*Btn_Next, Text::Next, kButtonSpread);
-        ShowButton(*Btn_Skip, Text::Skip, -kButtonSpread);
+        ShowButton(*Btn_Next, Text::Next, kRight);
+        ShowButton(*Btn_Skip, Text::Skip, kLeft);
     }
+}
+
+void TutorialManager::SetBtnPostion(SceneObject& obj, int index) {
+    const float x = index == kMiddle ? 0 : index == kRight ? kButtonSpread : -kButtonSpread;
+    obj.SetLocalPosition({x, kButtonY, -1});
 }
 
 void TutorialManager::ClearPage() {

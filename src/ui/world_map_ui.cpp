@@ -15,6 +15,7 @@
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "services/in_app_purchaser.h"
+#include "ui/widgets/counting_step.h"
 #include "ui/windows/ad_reward_window.h"
 #include "ui/windows/message_windows.h"
 
@@ -24,18 +25,6 @@ namespace {
 constexpr int kStagesPerBackground = 10;
 constexpr float kCountingFontSize = 40;
 constexpr Color kUnavailable = Color::Rgb(0xa8a8b4);
-
-/// The gold counted in each frame, so that no amount takes long.
-int CountingStep(int amount) {
-    struct Band {
-        int upTo, step;
-    };
-    constexpr Band kBands[] = {{99, 20}, {499, 50}, {5'000, 200}, {49'999, 1'000}, {499'999, 10'000}};
-    for (const Band band : kBands) {
-        if (amount <= band.upTo) return band.step;
-    }
-    return 50'000;
-}
 
 void SetPulsing(UITweener& pulse, bool pulsing) {
     pulse.ResetToBeginning();
@@ -75,9 +64,7 @@ void WorldMapUI::SetBackground(int stageIndex) {
 
 void WorldMapUI::UpdateAssets() {
     const PlayerAssetManager& assets = *PlayerAssetManager::Instance;
-    // Gold that is still in the air is not on the counter yet.
-    const bool coinsFly = m_coinAniSprite->ActiveSelf();
-    m_myCoin->SetText(coinsFly ? Device::GroupDigits(assets.GetCoin() - m_addedCoin) : assets.GetCoinSting());
+    m_myCoin->SetText(assets.GetCoinSting());
     m_myStar->SetText(fmt::format("{}/{}", assets.GetStarSting(), assets.GetMaxExchangesStar()));
 
     std::string reserves = assets.GetReservesCoinSting();

@@ -1,6 +1,7 @@
 #include "core/table_data_manager.h"
 #include "platform/online/local_game_services.h"
 #include "services/gpgs_manager.h"
+#include "services/in_app_purchaser.h"
 #include "services/services_fixture.h"
 #include "support/scratch.h"
 #include "ui/stage_item_manager.h"
@@ -60,6 +61,31 @@ TEST_F(GameCenter, ASaveSurvivesAWipe) {
     EXPECT_EQ(Data().SSD_GetData(3)->m_bestScore, 4200);
     EXPECT_EQ(StageItemManager::Instance->CompleteStage, 3);
     EXPECT_FALSE(IsShown("RemoveAds"));
+}
+
+TEST_F(GameCenter, OnlyASaveThatThePlayerAsksForReplacesAGameThatIsFurtherOn) {
+    progress.gameInfo.currentStage = 40;
+    progress.gameOption.RateRecodeChk = true;
+    OpenMap();
+    Request(Type::Save);
+    const auto cloudStageAfterBuyingAt = [&](int stage, ServiceFault reading = ServiceFault::ok) {
+        Data().gameInfo.currentStage = stage;
+        ServiceFaults::Set(ServiceCall::games_read, reading);
+        InAppPurchaser::Instance->BuyOK("coin_1");
+        driver.Settle();
+        EXPECT_EQ(Top(), "");
+        ServiceFaults::Set(ServiceCall::games_read, ServiceFault::ok);
+        Request(Type::Load);
+        return Data().gameInfo.currentStage;
+    };
+    EXPECT_EQ(cloudStageAfterBuyingAt(2), 40);
+    EXPECT_EQ(cloudStageAfterBuyingAt(2, ServiceFault::silent), 40);
+    EXPECT_EQ(cloudStageAfterBuyingAt(40), 40);
+    EXPECT_GT(Gold(), 0) << "the last purchase is in the cloud";
+
+    Data().gameInfo.currentStage = 2;
+    Request(Type::Save);
+    EXPECT_EQ(cloudStageAfterBuyingAt(1), 2);
 }
 
 TEST_F(GameCenter, EachStepThatFailsOrStaysSilentGivesItsCode) {

@@ -94,7 +94,7 @@ TEST_F(WindowsTest, TheLinksLeadToShippedPagesAndAnEscapedMail) {
     EXPECT_THAT(urls[2], testing::HasSubstr("?subject=Marzipan&body=Support%20Mail.%0AApp%20Version%3A%20"));
 }
 
-TEST_F(WindowsTest, TheCloudSaveSignsInFirstAndGivesUpOnASignInThatNeverComes) {
+TEST_F(WindowsTest, TheCloudSaveSignsInFirstAndGivesUpOnASignInThatFailsOrNeverComes) {
     OpenMap();
     OpenSettings();
     const auto saveAndReadNotice = [&](int seconds) {
@@ -109,6 +109,8 @@ TEST_F(WindowsTest, TheCloudSaveSignsInFirstAndGivesUpOnASignInThatNeverComes) {
     GPGS_Manager::Instance->LogoutGPGS();
     ServiceFaults::Set(ServiceCall::games_signin, ServiceFault::silent);
     EXPECT_THAT(saveAndReadNotice(OptionWindow::kSignInSeconds + 3), StartsWith("Could not sign in"));
+    ServiceFaults::Set(ServiceCall::games_signin, ServiceFault::fail);
+    EXPECT_THAT(saveAndReadNotice(3), StartsWith("Could not sign in"));
     ServiceFaults::Set(ServiceCall::games_signin, ServiceFault::ok);
     EXPECT_EQ(saveAndReadNotice(5), Localize(Text::CloudSaved));
 }

@@ -15,15 +15,19 @@ T& GetOrAdd(SceneObject& object) {
 }  // namespace
 
 void UIMask::Build() {
-    auto& quad = GetOrAdd<QuadMask>(Object());
-    quad.rect = {{0, 0}, size};
-    quad.z = -depth;
+    FillMesh(GetOrAdd<QuadMask>(Object()));
 
     auto& collider = GetOrAdd<Collider>(Object());
     collider.isOpening = true;
     collider.size = size;
     collider.center = {size * 0.5f, -depth};
     collider.SetEnabled(createBoxCollider);
+}
+
+QuadMask& UIMask::FillMesh(QuadMask& mesh) const {
+    mesh.rect = {{0, 0}, size};
+    mesh.z = -depth;
+    return mesh;
 }
 
 void UIMask::ReshapeBounds(Vector3 dMin, Vector3 dMax) {

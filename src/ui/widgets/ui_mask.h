@@ -4,6 +4,8 @@
 
 namespace marzipan {
 
+class QuadMask;
+
 /// A rectangular cut-out in whatever lies behind it on its panel. Its lower left corner is the object's origin.
 class UIMask : public Component {
 public:
@@ -15,6 +17,7 @@ public:
 
     /// Applies the fields above.
     void Build();
+    QuadMask& FillMesh(QuadMask& mesh) const;
     /// Makes it reach from one local point to another.
     void ReshapeBounds(Vector3 dMin, Vector3 dMax);
 };

@@ -66,7 +66,9 @@ Routine OptionWindow::SignInThen(GPGS_Manager::SaveGameType type) {
     m_signingIn = true;
     Loading::Instance->SetShow(true, LoadingType::Circle);
     services.LoginGPGS();
-    for (int waited = 0; waited < kSignInSeconds && !services.IsAuthenticated(); ++waited) co_await Seconds(1);
+    // After a refusal there is nothing to wait for, and the spinner takes every touch.
+    const auto isPending = [&services] { return !services.IsAuthenticated() && services.IsSigningIn(); };
+    for (int waited = 0; waited < kSignInSeconds && isPending(); ++waited) co_await Seconds(1);
     m_signingIn = false;
     Loading::Instance->SetShow(false);
 

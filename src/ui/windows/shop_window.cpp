@@ -16,9 +16,10 @@
 #include "services/firebase_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/widgets/count_pulse.h"
+#include "ui/widgets/counting_step.h"
 #include "ui/windows/game_continue_window.h"
-#include "ui/windows/shop_item.h"
 #include "ui/windows/message_windows.h"
+#include "ui/windows/shop_item.h"
 #include "ui/world_map_ui.h"
 
 namespace marzipan {
@@ -26,14 +27,6 @@ namespace {
 
 /// What the gold's font grows by while it counts.
 constexpr float kCountingFontGrowth = 20;
-
-int CountingStep(int amount) {
-    constexpr std::pair<int, int> kStepFrom[] = {{500'000, 50'000}, {50'000, 10'000}, {5001, 1000}, {500, 200}, {100, 50}};
-    for (const auto& [from, step] : kStepFrom) {
-        if (amount >= from) return step;
-    }
-    return 20;
-}
 
 bool InStage() {
     return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
@@ -142,12 +135,18 @@ void ShopWindow::freecoinclick() {
 Routine ShopWindow::ShowAd() {
     co_await NextFrame();
     co_await NextFrame();
-    AdManager::Instance->ShowRewardedVideo("Shop", [this] { AdsRewardResult(); });
+    AdManager::Instance->ShowRewardedVideo("Shop", [this] {
+        TimeManager::Instance->SetAdCoinCoolTime();
+        VideoRewardResultSetting();
+        AdsRewardResult();
+    });
+}
+
+void ShopWindow::VideoRewardResultSetting() {
+    m_freeCoinTime->Object().SetActive(true);
 }
 
 void ShopWindow::AdsRewardResult() {
-    TimeManager::Instance->SetAdCoinCoolTime();
-    m_freeCoinTime->Object().SetActive(true);
     GoldSetting(PlayerAssetManager::SHOP_AD_COIN);
 }
 

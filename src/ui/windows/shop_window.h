@@ -51,6 +51,7 @@ public:
 private:
     void Rearrange();
     Routine ShowAd();
+    void VideoRewardResultSetting();
     void AdsRewardResult();
     void AddMyGold(int before, int added);
     Routine CO_CoinAni(int nowCoin, int addCoin);
