@@ -81,7 +81,7 @@ void Bot::PlayOut(PlayResult& result) {
         int rested = 0;
         const bool cameToRest = m_driver.WaitUntil([&] {
             // The reward box would take the touches meant for the pieces under it.
-            rested = Driver::IsBoardAtRest() && !RewardBox::Instance->isPaly ? rested + 1 : 0;
+            rested = Driver::IsBoardAtRest() && !RewardBox::Instance->m_RewardBoxObj->ActiveSelf() ? rested + 1 : 0;
             return rested > kFramesToBeSureOfRest || HasEnded(match);
         });
         if (!cameToRest) {
