@@ -144,5 +144,18 @@ TEST_F(EditorFileTest, AStageIsBuiltWithTheMousePlayedAndEditedAgain) {
     EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
+TEST_F(EditorFileTest, ATrialThatIsWonLeadsBackToTheEditorAndNotToTheNextStage) {
+    Open();
+    Click("Play");
+    for (int step = 0; step < 5 && Scene::Current().Name() != "EditorMode"; ++step) {
+        driver.Settle();
+        ASSERT_THAT(Driver::Windows(), testing::Not(testing::IsEmpty()));
+        std::cout << testing::PrintToString(Driver::Windows()) << testing::PrintToString(Driver::Buttons()) << "\n";
+        driver.Tap(std::ranges::count(Driver::Buttons(), "Next") ? "Next" : "Close");
+        driver.Wait(120);
+    }
+    EXPECT_EQ(Scene::Current().Name(), "EditorMode");
+}
+
 }  // namespace
 }  // namespace marzipan
