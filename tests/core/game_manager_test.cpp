@@ -52,14 +52,14 @@ TEST_F(StartUpTest, WithoutNetworkTimeTheMapOpensAllTheSameButGivesNoDailyReward
     EXPECT_THAT(Driver::Windows(), IsEmpty());
 }
 
-TEST_F(StartUpTest, ATrialFromTheEditorStartsItsStageAndCanBeLeftForTheMap) {
+TEST_F(StartUpTest, ATrialFromTheEditorStartsItsStageAndLeadsBackThere) {
+    driver.App().RegisterScene("EditorMode", [](SceneObject&) {});
     RegisterGameScenes(driver.App(), {.trialStage = 3});
     ASSERT_TRUE(driver.WaitUntil([] { return MatchManager::Instance && MatchManager::Instance->m_StageIndex == 3; }));
     Windows().CloseAll();
     Game().GameEnd();
     driver.Wait(5);
-    EXPECT_EQ(Game().GetGameState(), GAMESTATE::WorldMap);
-    EXPECT_NE(StageItemManager::Instance->FindStageToStageIndex(1), nullptr);
+    EXPECT_EQ(Scene::Current().Name(), "EditorMode");
 }
 
 using FittingTest = MapFixture;

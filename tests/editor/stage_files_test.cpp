@@ -144,17 +144,13 @@ TEST_F(EditorFileTest, AStageIsBuiltWithTheMousePlayedAndEditedAgain) {
     EXPECT_THAT(log.lines, testing::IsEmpty());
 }
 
-TEST_F(EditorFileTest, ATrialThatIsWonLeadsBackToTheEditorAndNotToTheNextStage) {
+// A stage without goals is won at once.
+TEST_F(EditorFileTest, AWonTrialLeadsBackToTheEditorAndNotToTheNextStage) {
     Open();
     Click("Play");
-    for (int step = 0; step < 5 && Scene::Current().Name() != "EditorMode"; ++step) {
-        driver.Settle();
-        ASSERT_THAT(Driver::Windows(), testing::Not(testing::IsEmpty()));
-        std::cout << testing::PrintToString(Driver::Windows()) << testing::PrintToString(Driver::Buttons()) << "\n";
-        driver.Tap(std::ranges::count(Driver::Buttons(), "Next") ? "Next" : "Close");
-        driver.Wait(120);
-    }
-    EXPECT_EQ(Scene::Current().Name(), "EditorMode");
+    driver.Settle();
+    driver.Tap("Next");
+    EXPECT_TRUE(driver.WaitUntil([] { return Scene::Current().Name() == "EditorMode"; }));
 }
 
 }  // namespace

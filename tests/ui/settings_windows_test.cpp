@@ -173,6 +173,18 @@ TEST_F(WindowsTest, OnlyAcceptingGetsPastTheConsent) {
     EXPECT_FALSE(HasConsent());
 }
 
+TEST_F(WindowsTest, ATouchOnAConsentLinkOpensItsPage) {
+    driver.Settle();
+    const UILabel& text = *Windows().GetWindow<AgreementWindow>(WindowIds::agreement_window)->uILabel;
+    const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
+    for (float y = text.Bounds().max.y; y > text.Bounds().min.y; y -= text.Bounds().Size().y / 20) {
+        driver.TapAt(camera.WorldToScreen(text.Object().TransformPoint({0, y, 0})));
+    }
+    ASSERT_THAT(driver.OpenedUrls(), testing::Not(IsEmpty()));
+    EXPECT_THAT(driver.OpenedUrls().front(), EndsWith("/privacy.html"));
+    EXPECT_THAT(driver.OpenedUrls().back(), EndsWith("/terms.html"));
+}
+
 TEST_F(WindowsTest, TheConsentPanelIsCoveredUnlessBothAreTicked) {
     driver.Settle();
     SceneObject& object = Windows().m_windowRoot->AddChild("Panel");
