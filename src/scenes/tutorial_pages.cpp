@@ -98,7 +98,7 @@ std::vector<Lesson> Lessons() {
         {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
         {19, {Explain(TutorialGravity, {{3, 0, 5, 7}})}},
         {23, {Explain(TutorialLollyCage, {{2, 4, 6, 4}, {2, 6, 6, 6}})}},
-        {27, {Explain(TutorialIceCage, {{2, 4, 6, 6}})}},
+        {27, {Explain(TutorialIceCage, {{1, 4, 7, 6}})}},
         {32, {Explain(TutorialJam, {{3, 3, 5, 4}})}},
         {38, {Explain(TutorialDonut, {{2, 3, 6, 3}, {1, 5, 7, 5}, {2, 7, 6, 7}})}},
         {44, {Explain(TutorialBear, {{3, 0, 3, 6}, {5, 0, 5, 6}})}},
