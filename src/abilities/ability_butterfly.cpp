@@ -44,7 +44,7 @@ Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemTyp
 
     auto& butterfly = *static_cast<ButterFlyItem*>(bd->CreateItem(ItemType::Butterfly, color));
     butterfly.Animation_Fly();
-    if (combine >= ItemType::Line_X && combine <= ItemType::Bomb) butterfly.SetLineSprite(combine);
+    if (combine >= ItemType::Line_X && combine <= ItemType::Line_C) butterfly.SetLineSprite(combine);
     PlaySound("butterfly_ready");
     Fly(butterfly, m_flights.emplace_back(Flight{&butterfly, targetBoard, combine, bd->IsJamBoard}));
 }

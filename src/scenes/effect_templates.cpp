@@ -125,7 +125,7 @@ void BuildGhost(SceneObject& object) {
 void BuildLightning(SceneObject& object) {
     auto& effect = object.Add<RainbowConvertEffect>();
     effect.LineRow = 4;
-    effect.Line = &object.AddChild("Bolt", Vector3(0, 0, -1)).Add<LineRenderer>();
+    effect.Line = &object.AddChild("Bolt").Add<LineRenderer>();
     effect.Line->sprite = FindSprite("lightning_sheet");
     effect.Line->width = 0.6f;
 

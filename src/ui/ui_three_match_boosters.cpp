@@ -78,9 +78,11 @@ void UI_ThreeMatch::Disarm() {
 }
 
 void UI_ThreeMatch::ResumeTouches() {
-    MatchManager::Instance->SetTouchState(SelectCashItem != kNoBooster   ? TouchState::CashItemUse
-                                          : m_jellyMonText->ActiveSelf() ? TouchState::JellyMonDrop
-                                                                         : TouchState::Switching);
+    // No swap may start under a monster that is still in the air.
+    const bool monsterHasTouches = m_jellyMonText->ActiveSelf() || JellyMon::JellyMon_Fly;
+    MatchManager::Instance->SetTouchState(SelectCashItem != kNoBooster ? TouchState::CashItemUse
+                                          : monsterHasTouches          ? TouchState::JellyMonDrop
+                                                                       : TouchState::Switching);
 }
 
 void UI_ThreeMatch::JellyMon_Select(bool selected) {

@@ -256,6 +256,7 @@ TEST_F(EffectsTest, LightningRunsThroughItsSheetAndCompletesOnce) {
     offsets.resize(5);
     EXPECT_EQ(offsets, (std::vector<Vector2>{{0, 0}, {0.5f, 0}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}}));
     EXPECT_EQ(bolt.Line->points.back().x, 3);
+    EXPECT_GT(bolt.Line->Object().Position().z, from.Position().z) << "it runs behind what it follows";
 
     EXPECT_NEAR(SecondsUntilEmpty(), 0.7f - 20 * Time::kStep, kTwoFrames);
     EXPECT_THAT(completions, testing::ElementsAre(testing::DoubleNear(0.42, kTwoFrames)));

@@ -6,6 +6,7 @@
 #include "platform/text/text_mesh.h"
 #include "platform/widgets/tween_components.h"
 #include "support/stage_fixture.h"
+#include "ui/ui_three_match.h"
 
 namespace marzipan {
 namespace {
@@ -165,6 +166,16 @@ TEST_F(MonsterTest, LandingLeavesNoMarkOnTheCell) {
         EXPECT_EQ(Cell(kTarget).m_NextItemType, ItemType::None);
         Rest();
     }
+}
+
+TEST_F(MonsterTest, WindowThatClosesInMidJumpAllowsNoSwap) {
+    StartFull(TestStage());
+    SendToTarget();
+    ASSERT_TRUE(JellyMon::JellyMon_Fly);
+    UI_ThreeMatch::Instance->ResumeTouches();
+    EXPECT_EQ(Match().m_TouchState, TouchState::JellyMonDrop);
+    WaitForLanding();
+    EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
 }
 
 TEST_F(MonsterTest, JumpDoesNotOutliveItsStage) {

@@ -73,7 +73,7 @@ void LineEffect::Blast(Vector3 pos, ColorType color, LineType line, bool bonus,
         StretchBeam(*beam, length, bonus ? scale_time_bonus : scale_time);
     }
     if (bshot) LineShotEffect(color, line, bonus);
-    Invoke(kBlastSeconds, [this] { Restore(); });
+    StartRoutine(ReStore(kBlastSeconds));
 }
 
 void LineEffect::LineShotEffect(ColorType color, LineType line, bool bonus) {
@@ -115,7 +115,12 @@ void LineEffect::CombineBrust_Sprite(Vector3 pos, ColorType /*color*/, bool cros
 
 void LineEffect::LineShotBigEffect(Vector3 pos, ColorType /*color*/, LineType /*line*/) {
     Reset({pos.x, pos.y, kBigBlastDepth});
-    Invoke(kBigShotSeconds, [this] { Restore(); });
+    StartRoutine(ReStore(kBigShotSeconds));
+}
+
+Routine LineEffect::ReStore(float delay) {
+    co_await Seconds(delay);
+    Restore();
 }
 
 void LineEffect::Restore() {

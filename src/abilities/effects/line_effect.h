@@ -41,6 +41,7 @@ public:
     void Restore();
 
 private:
+    Routine ReStore(float delay);
     void Blast(Vector3 pos, ColorType color, LineType line, bool bonus, std::initializer_list<SpriteRenderer*> beams);
 };
 

@@ -44,10 +44,14 @@ void ParticleManager::Restore() {
     ReturnToPool(*this);
 }
 
-void ParticleManager::StopAt(Vector3 pos, float z) {
+void ParticleManager::Stop() {
     for (ParticleSystem* system : m_ListParticle) {
         if (system) system->Clear();
     }
+}
+
+void ParticleManager::StopAt(Vector3 pos, float z) {
+    Stop();
     Object().SetPosition(pos + Vector3(0, 0, z));
 }
 

@@ -30,6 +30,7 @@ public:
     void Restore();
 
 private:
+    void Stop();
     void StopAt(Vector3 pos, float z);
     void Play();
     void OneMatSystem(int tex_index);

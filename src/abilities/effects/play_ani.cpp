@@ -4,8 +4,16 @@
 
 namespace marzipan {
 
+void PlayAni::OnEnable() {
+    if (m_startPlay != AniPlay::Idle) {
+        SetBool(m_startPlay, true);
+    } else if (m_Play != AniPlay::Idle) {
+        StartAni(AniPlay::Idle);
+    }
+}
+
 void PlayAni::StartAni(AniPlay Play) {
-    SetBool(m_Play, false);
+    if (m_Play != AniPlay::Idle || Play == AniPlay::Idle) SetBool(m_Play, false);
     m_Play = Play;
     if (Play != AniPlay::Idle) SetBool(Play, true);
 }
@@ -13,7 +21,12 @@ void PlayAni::StartAni(AniPlay Play) {
 void PlayAni::StartAniNoLoop(AniPlay Play) {
     if (Play == AniPlay::Idle || Play == m_Play) return;
     StartAni(Play);
-    Invoke(animator->CurrentStateLength(), [this] { StartAni(AniPlay::Idle); });
+    StartRoutine(StopAni(animator->CurrentStateLength()));
+}
+
+Routine PlayAni::StopAni(float length) {
+    co_await Seconds(length);
+    StartAni(AniPlay::Idle);
 }
 
 void PlayAni::SetBool(AniPlay state, bool value) {

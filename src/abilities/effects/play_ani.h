@@ -6,13 +6,13 @@ namespace marzipan {
 
 class Animator;
 
-/// Keeps at most one of an animator's bools "Tip" and "Clear" switched on.
+/// Switches an animator between its states through the bools "Idle", "Tip" and "Clear".
 class PlayAni : public Component {
 public:
     enum class AniPlay { Idle, Tip, Clear };
 
     Animator* animator = nullptr;
-    /// The state that is on. Each enabling goes back to the one that the template gave.
+    /// The state last switched on. Each enabling switches on the one that the template gave.
     AniPlay m_Play = AniPlay::Idle;
 
     void StartAni(AniPlay Play);
@@ -20,9 +20,10 @@ public:
     void StartAniNoLoop(AniPlay Play);
 
     void Awake() override { m_startPlay = m_Play; }
-    void OnEnable() override { StartAni(m_startPlay); }
+    void OnEnable() override;
 
 private:
+    Routine StopAni(float length);
     void SetBool(AniPlay state, bool value);
 
     AniPlay m_startPlay = AniPlay::Idle;

@@ -56,8 +56,10 @@ void RainbowConvertEffect::Play() {
 
 void RainbowConvertEffect::GenerateLine() {
     const bool follows = Has(EffectOptions::Follow_Object) && m_start && m_end;
-    const Vector3 from = follows ? m_start->Position() : StartPosition;
-    const Vector3 to = follows ? m_end->Position() : EndPosition;
+    // The spark between two pieces runs behind them; a strike lies in front.
+    const Vector3 from = follows ? m_start->Position() - kTowardsViewer : StartPosition + kTowardsViewer;
+    const Vector3 to = follows ? m_end->Position() - kTowardsViewer : EndPosition + kTowardsViewer;
+    Line->Object().SetPosition(from);  // A line is sorted by its object.
     const Vector3 across = Normalized(Vector3(from.y - to.y, to.x - from.x, 0));
     Line->points = {from, (from + to) * 0.5f + across * Random::Looks.Range(-LineRange, LineRange), to};
     ShowNextFrame();

@@ -16,6 +16,7 @@ constexpr float kShakeWidth = 0.05f;
 }  // namespace
 
 void RainbowMoveEffect::SetInfo(SceneObject& start, SceneObject& end, float time) {
+    m_StartItem = &start;
     m_EndItem = &end;
     m_EndPos = end.Position();
     m_Time = time;
@@ -31,12 +32,12 @@ void RainbowMoveEffect::SetInfo(SceneObject& start, SceneObject& end, float time
 
 void RainbowMoveEffect::ReStore() {
     vibration = false;
-    m_EndItem = nullptr;
+    m_StartItem = m_EndItem = nullptr;
     ReturnToPool(*this);
 }
 
 void RainbowMoveEffect::Update() {
-    if (!m_EndItem) return;
+    if (!m_StartItem || !m_EndItem) return;
     if (vibration) m_EndItem->SetPosition(m_EndItem->Position() + Vector3(on ? kShakeWidth : -kShakeWidth, 0, 0));
     on = !on;
 }

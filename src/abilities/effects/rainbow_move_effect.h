@@ -20,7 +20,7 @@ private:
     void RePosition();
     void OnVibration();
 
-    Weak<SceneObject> m_EndItem;
+    Weak<SceneObject> m_StartItem, m_EndItem;
     Vector3 m_EndPos{0};
     float m_Time = 0;
     bool vibration = false;

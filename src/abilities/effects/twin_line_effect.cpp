@@ -15,6 +15,15 @@ namespace {
 constexpr float kSweepDepth = -1.5f;
 constexpr float kSecondsUntilReturn = 0.5f;
 
+void IniPosition(const TwinLineEffect::LineObject& line) {
+    line.lineObject->SetLocalScale(1);
+    for (SpriteRenderer* half : {line.alpha, line.beta}) half->Object().SetLocalPosition(Vector3(0));
+}
+
+void SetSize(const TwinLineEffect::LineObject& line, float size) {
+    for (SpriteRenderer* half : {line.alpha, line.beta}) half->Object().SetLocalScale(size);
+}
+
 void SetColorAlpha(const TwinLineEffect::LineObject& line, float alpha) {
     for (TrailRenderer* trail : {line.alpha_Trail_Color, line.beta_Trail_Color})
         trail->startColor.a = trail->endColor.a = alpha;
@@ -35,27 +44,27 @@ void TwinLineEffect::Sweep(Vector3 pos, ColorType color, float size, int firstLi
     color = OrAnyColor(color);
     Sequence sweep(Object());
     for (const LineObject& line : std::span(lineObjects).subspan(firstLine, lineCount)) {
-        Prepare(line, color, size);
+        IniPosition(line);
+        SetSprite(line, color);
+        SetColor(line, ItemManager::Instance->GetColor(color));
+        SetSize(line, size);
+        line.lineObject->SetActive(true);
         Animate(line, sweep);
     }
     sweep.OnComplete([this] {
-        HideLines();
+        ActiveLineObjectAll(false);
         Invoke(kSecondsUntilReturn, [this] { Restore(); });
     });
 }
 
-void TwinLineEffect::Prepare(const LineObject& line, ColorType color, float size) {
-    line.lineObject->SetLocalScale(1);
-    for (SpriteRenderer* half : {line.alpha, line.beta}) {
-        if (!m_ListLineSpr.empty()) half->sprite = SpriteOfColor(m_ListLineSpr, color);
-        half->Object().SetLocalPosition(Vector3(0));
-        half->Object().SetLocalScale(size);
-    }
-    const Color tint = ItemManager::Instance->GetColor(color);
+void TwinLineEffect::SetSprite(const LineObject& line, ColorType color) const {
+    if (!m_ListLineSpr.empty()) line.alpha->sprite = line.beta->sprite = SpriteOfColor(m_ListLineSpr, color);
+}
+
+void TwinLineEffect::SetColor(const LineObject& line, Color tint) const {
     for (TrailRenderer* trail : {line.alpha_Trail_Color, line.beta_Trail_Color}) {
         for (Color* end : {&trail->startColor, &trail->endColor}) *end = scale_out > 0 ? tint : tint.WithAlpha(end->a);
     }
-    line.lineObject->SetActive(true);
 }
 
 void TwinLineEffect::Animate(const LineObject& line, Sequence& sweep) {
@@ -67,9 +76,8 @@ void TwinLineEffect::Animate(const LineObject& line, Sequence& sweep) {
     sweep.Insert((1 - scale_out) * scale_time, fade.SetEase(Ease::OutQuart));
 }
 
-// A trail clears itself when its object is switched off.
-void TwinLineEffect::HideLines() {
-    for (const LineObject& line : lineObjects) line.lineObject->SetActive(false);
+void TwinLineEffect::ActiveLineObjectAll(bool enable) {
+    for (const LineObject& line : lineObjects) line.lineObject->SetActive(enable);
 }
 
 }  // namespace marzipan

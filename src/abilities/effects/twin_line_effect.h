@@ -40,13 +40,16 @@ public:
     void Reset(Vector3 pos);
     void Restore();
 
-    void OnEnable() override { HideLines(); }
+    /// The last sweep may have been cut short.
+    void OnEnable() override { ActiveLineObjectAll(false); }
 
 private:
     void Sweep(Vector3 pos, ColorType color, float size, int firstLine, int lineCount);
-    void Prepare(const LineObject& line, ColorType color, float size);
+    void SetSprite(const LineObject& line, ColorType color) const;
+    void SetColor(const LineObject& line, Color tint) const;
     void Animate(const LineObject& line, Sequence& sweep);
-    void HideLines();
+    /// A trail clears itself when its object is switched off.
+    void ActiveLineObjectAll(bool enable);
 };
 
 }  // namespace marzipan
