@@ -95,9 +95,8 @@ Board::Cells Board::GravityReference() const {
 }
 
 bool Board::GravityReferenceItemExist() const {
-    return std::ranges::any_of(kSides, [this](SQR_DIR side) {
-        return IsGravityReference(Neighbor(side)) && Neighbor(side)->m_item;
-    });
+    return std::ranges::any_of(
+        kSides, [this](SQR_DIR side) { return IsGravityReference(Neighbor(side)) && Neighbor(side)->m_item; });
 }
 
 Board::Cells Board::GetBoardDir(SQR_DIR dir, int rimit) {

@@ -133,7 +133,8 @@ void Board::WarpOutItemCreate(Board* top) {
         IsMatchingCheck = true;
         item->Object().SetPosition(GetBoardPos());
     };
-    item->StartRoutine(item->DropAnim(GetBoardPos() - Vector3(0, 0, WarpPanel::kLift), false, false, this, arrived, DropDir()));
+    item->StartRoutine(
+        item->DropAnim(GetBoardPos() - Vector3(0, 0, WarpPanel::kLift), false, false, this, arrived, DropDir()));
 }
 
 // The piece travels the entrance's way, so that is the direction in which its arrival is judged.
@@ -141,7 +142,8 @@ void Board::WarpInItemDestroy(Board* top) {
     Item* item = std::exchange(top->m_item, nullptr);
     item->Object().SetPosition(top->GetBoardPos() + Vector3(0, 0, WarpPanel::kLift));
     const Vector3 beyond = top->GetBoardPos() + top->GetWarpDropVector(WarpPanel::kLift);
-    item->StartRoutine(item->DropAnim(beyond, false, false, nullptr, [item] { item->Destroy(); }, top->DropDir()));
+    item->StartRoutine(item->DropAnim(
+        beyond, false, false, nullptr, [item] { item->Destroy(); }, top->DropDir()));
 }
 
 }  // namespace marzipan

@@ -65,7 +65,8 @@ void CreditRow(const ShopList& row) {
     const bool hotTime = TimeManager::Instance->IsHotTime();
     const auto amount = [hotTime](int usual, int onSale) { return hotTime && onSale > 0 ? onSale : usual; };
     const WindowManager& windows = *WindowManager::Instance;
-    auto* shop = windows.IsActive(WindowIds::shop_window) ? windows.GetWindow<ShopWindow>(WindowIds::shop_window) : nullptr;
+    auto* shop =
+        windows.IsActive(WindowIds::shop_window) ? windows.GetWindow<ShopWindow>(WindowIds::shop_window) : nullptr;
 
     if (const int gold = amount(row.gold, row.salegold); gold > 0) {
         shop ? shop->GoldSetting(gold) : PlayerAssetManager::Instance->AddCoin(gold, true);

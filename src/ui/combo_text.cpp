@@ -52,7 +52,9 @@ void ComboText::Play(int index) {
     ArchedText& caption = *text_ArchedText[index];
     caption.Object().SetActive(true);  // which bends it
     caption.textComponent->color.a = 1;
-    Sequence(Object()).AppendInterval(1).Append(Tweens::Fade(*caption.textComponent, 0, 0.3f)).OnComplete([this] { Restore(); });
+    Sequence(Object()).AppendInterval(1).Append(Tweens::Fade(*caption.textComponent, 0, 0.3f)).OnComplete([this] {
+        Restore();
+    });
 }
 
 void ComboText::Restore() {

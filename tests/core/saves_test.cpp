@@ -21,12 +21,15 @@ protected:
     }
 
     std::string Derive(const char* password, int length) const {
-        return OpenSsl(fmt::format("kdf -binary -keylen {} -kdfopt digest:SHA1 -kdfopt pass:{} -kdfopt hexsalt:{} "
-                                   "-kdfopt iter:1000 PBKDF2",
-                                   length, Settings::String(password), Settings::String("prefs.salt")));
+        return OpenSsl(
+            fmt::format("kdf -binary -keylen {} -kdfopt digest:SHA1 -kdfopt pass:{} -kdfopt hexsalt:{} "
+                        "-kdfopt iter:1000 PBKDF2",
+                        length, Settings::String(password), Settings::String("prefs.salt")));
     }
 
-    std::string Md5(const std::string& text) const { return OpenSsl("md5 -r " + folder.Write("in", text)).substr(0, 32); }
+    std::string Md5(const std::string& text) const {
+        return OpenSsl("md5 -r " + folder.Write("in", text)).substr(0, 32);
+    }
 
     std::string EntryName(const std::string& key) const {
         return Md5(key + Crypto::ToBase64(Derive("prefs.passwordA", 16)));

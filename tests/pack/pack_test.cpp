@@ -22,7 +22,8 @@ protected:
     }
 
     void Draw(const std::string& name, std::string_view attributes, std::string_view shapes) const {
-        folder.Write("data/art/" + name, fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, shapes));
+        folder.Write("data/art/" + name,
+                     fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", attributes, shapes));
     }
 
     /// The pixel at a sprite's top left corner, moved by `offset` both ways, as "rrggbbaa".
@@ -33,7 +34,8 @@ protected:
         int x = 0, y = 0;
         line >> name >> page >> x >> y;
         int width = 0, height = 0, channels = 0;
-        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> image(stbi_load((folder / ("out/Art/" + page)).c_str(), &width, &height, &channels, 4), stbi_image_free);
+        const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> image(
+            stbi_load((folder / ("out/Art/" + page)).c_str(), &width, &height, &channels, 4), stbi_image_free);
         const stbi_uc* pixel = image.get() + ((y + offset) * width + x + offset) * 4;
         return fmt::format("{:02x}{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2], pixel[3]);
     }

@@ -20,9 +20,10 @@ protected:
 
     /// A steady tone of whole cycles, at half of full scale.
     const AudioClip* Tone(int seconds) const {
-        const auto made = folder.Run(fmt::format(
-            "mkdir -p Sound && sox -r 44100 -n -b 16 t.wav synth {0} sine 420 vol 0.5 && oggenc -Q -o Sound/{0}.ogg t.wav",
-            seconds));
+        const auto made =
+            folder.Run(fmt::format("mkdir -p Sound && sox -r 44100 -n -b 16 t.wav synth {0} sine 420 vol 0.5 && oggenc "
+                                   "-Q -o Sound/{0}.ogg t.wav",
+                                   seconds));
         EXPECT_TRUE(made.succeeded) << made.printed;
         return AudioClip::Load(std::to_string(seconds));
     }

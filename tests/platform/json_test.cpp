@@ -48,7 +48,9 @@ TEST(Json, WritesTheStoredFormatAndReadsItBack) {
 }
 
 TEST(Json, ReadsAnyOrderAndKeepsTheDefaultsOfAbsentKeys) {
-    const auto cart = FromJson<Cart>("\xEF\xBB\xBF" R"({ "spare" : {"fruit": 21}, "horn": 1, "loads": null })");
+    const auto cart = FromJson<Cart>(
+        "\xEF\xBB\xBF"
+        R"({ "spare" : {"fruit": 21}, "horn": 1, "loads": null })");
     EXPECT_EQ(cart.wheels, 4);
     EXPECT_EQ(cart.spare.value().fruit, Fruit::Plum);
 }

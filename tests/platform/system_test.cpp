@@ -38,7 +38,8 @@ TEST(DateTime, ReadsAndWritesTheSortableForm) {
     for (const char* text : {"0001-01-01T00:00:00", "2024-02-29T23:59:59Z", "9999-12-31T12:00:00"}) {
         EXPECT_EQ(DateTime::Parse(text).value().ToString(), text);
     }
-    for (const char* text : {"", "2023-02-29T00:00:00", "2026-03-05 09:00:00", "2026-03-05T24:00:00", "2026-3-5T9:0:0"}) {
+    for (const char* text :
+         {"", "2023-02-29T00:00:00", "2026-03-05 09:00:00", "2026-03-05T24:00:00", "2026-3-5T9:0:0"}) {
         EXPECT_FALSE(DateTime::Parse(text)) << text;
     }
     EXPECT_EQ((*DateTime::Parse("2026-12-31T23:30:00Z") + TimeSpan::FromHours(1)).ToString(), "2027-01-01T00:30:00Z");
@@ -91,8 +92,9 @@ TEST(Settings, AnOverrideChangesOnlyTheKeysThatItNames) {
 }
 
 TEST(Device, TellsTheLanguageFromTheLocale) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"pt_BR.UTF-8", "pt"}, {"zh_CN.UTF-8", "zh_cn"}, {"zh_HK", "zh_tw"}, {"zh", "zh"}, {"de:en", "de"}, {"C.UTF-8", "en"}};
+    const std::pair<const char*, const char*> cases[] = {{"pt_BR.UTF-8", "pt"}, {"zh_CN.UTF-8", "zh_cn"},
+                                                         {"zh_HK", "zh_tw"},    {"zh", "zh"},
+                                                         {"de:en", "de"},       {"C.UTF-8", "en"}};
     for (const auto& [locale, language] : cases) {
         setenv("LANGUAGE", locale, 1);
         EXPECT_EQ(Device::SystemLanguage(), language);

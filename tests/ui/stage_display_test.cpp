@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class StageDisplay : public StageScreenFixture {
 protected:
-    static int LitStars() { return static_cast<int>(std::ranges::count_if(Display().m_stars, &SceneObject::ActiveSelf)); }
+    static int LitStars() {
+        return static_cast<int>(std::ranges::count_if(Display().m_stars, &SceneObject::ActiveSelf));
+    }
     static int PooledOnShow() {
         return static_cast<int>(std::ranges::count_if(Display().m_objPanel->Children(), &SceneObject::ActiveSelf));
     }
@@ -49,7 +51,9 @@ TEST_F(StageDisplay, ScoreCountsUpWithoutABreakAndLightsTheStars) {
 }
 
 TEST_F(StageDisplay, GoalCountsDropOnlyWhenThePicturesArrive) {
-    Start(TestStage({"RR.R"}).Goal(MissionType::OrderN, MissionKind::Red, 3).Goal(MissionType::OrderN, MissionKind::Green, 9));
+    Start(TestStage({"RR.R"})
+              .Goal(MissionType::OrderN, MissionKind::Red, 3)
+              .Goal(MissionType::OrderN, MissionKind::Green, 9));
     const GoalItem& red = *Display().m_listGoalItem[0];
     driver.Swap({3, 0}, {2, 0});
     ASSERT_TRUE(driver.WaitUntil([] { return GoalLeft() == 0; }));
@@ -66,7 +70,8 @@ TEST_F(StageDisplay, FlightsTakeTheirTimesAndEndWhenClearedAway) {
     const auto framesOf = [&](int sequence, bool food) {
         bool arrived = false;
         const auto start = Time::Frame();
-        Missions().StartRoutine(Display().GetMissionItemAnim(from, 0, MissionKind::Red, sequence, food, [&] { arrived = true; }));
+        Missions().StartRoutine(
+            Display().GetMissionItemAnim(from, 0, MissionKind::Red, sequence, food, [&] { arrived = true; }));
         EXPECT_TRUE(driver.WaitUntil([&] { return arrived; }));
         return Time::Frame() - start + 1;
     };

@@ -41,7 +41,10 @@ protected:
 };
 
 TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
-    Start(TestStage().Layer({0, 0}, PanelType::Wafer_floor).Layer({1, 0}, PanelType::Wafer_floor).Goal(MissionType::Wafer, MissionKind::Wafer));
+    Start(TestStage()
+              .Layer({0, 0}, PanelType::Wafer_floor)
+              .Layer({1, 0}, PanelType::Wafer_floor)
+              .Goal(MissionType::Wafer, MissionKind::Wafer));
     Match().StartGame();
     driver.Wait(170);
     EXPECT_EQ(Match().m_MatchState, MatchState::PrepareGame);
@@ -180,7 +183,8 @@ TEST_F(StageWindows, TheResultPaysEachStarOnce) {
 
         driver.Wait(240);
         EXPECT_EQ(Result().m_rewardGold->GetText(), "+" + std::to_string(play.gold - goldBefore));
-        EXPECT_THAT(Result().m_reservesCoinLabel->GetText(), testing::HasSubstr(std::to_string(100 * play.stars) + "[-]"));
+        EXPECT_THAT(Result().m_reservesCoinLabel->GetText(),
+                    testing::HasSubstr(std::to_string(100 * play.stars) + "[-]"));
     }
     EXPECT_EQ(Record(1).m_bestScore, 3000);
 }
@@ -202,7 +206,8 @@ TEST_F(StageWindows, OnlyTheLastEarlyClickRunsWhenTheStarsHaveLanded) {
 
     Clear(1, 0);
     driver.Tap("Next");
-    EXPECT_TRUE(driver.WaitUntil([] { return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap); })) << "an older stage leads back to the map";
+    EXPECT_TRUE(driver.WaitUntil([] { return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap); }))
+        << "an older stage leads back to the map";
 }
 
 TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
@@ -240,7 +245,8 @@ TEST_F(StageWindows, TheBankIsForSaleOnlyWhenFull) {
         Press("Bank");
         ASSERT_EQ(TopWindow(), "reserves_coin_window");
         const bool full = stage == 2;
-        EXPECT_EQ(WindowManager::Instance->BackStack().back()->Object().Find("Buy")->Get<UIButton>()->IsInteractable(), full);
+        EXPECT_EQ(WindowManager::Instance->BackStack().back()->Object().Find("Buy")->Get<UIButton>()->IsInteractable(),
+                  full);
     }
     Press("Buy");
     Press("Buy");  // on the store's sheet

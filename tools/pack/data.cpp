@@ -24,7 +24,8 @@ template <class Row>
 void CheckTable(std::string_view text) {
     std::vector<Row> rows;
     if (const auto error = ReadTable(text, rows)) {
-        throw std::runtime_error(fmt::format("line {}, column {}: {}", error->row + 1, error->column + 1, error->problem));
+        throw std::runtime_error(
+            fmt::format("line {}, column {}: {}", error->row + 1, error->column + 1, error->problem));
     }
     if (const std::size_t gap = text.find("\n\n"); gap != text.npos && !Trim(text.substr(gap)).empty()) {
         throw std::runtime_error(fmt::format("line {} is empty, which hides the rows after it", rows.size() + 1));

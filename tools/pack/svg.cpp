@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include <fmt/core.h>

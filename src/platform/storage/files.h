@@ -21,7 +21,8 @@ enum class Durability {
 };
 
 /// Replaces the file, all or nothing, and makes its folder if need be. Returns whether it did.
-[[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes, Durability durability = Durability::Precious);
+[[nodiscard]] bool WriteFile(const std::string& path, std::string_view bytes,
+                             Durability durability = Durability::Precious);
 
 [[nodiscard]] bool AppendToFile(const std::string& path, std::string_view bytes);
 

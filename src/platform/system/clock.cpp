@@ -20,7 +20,8 @@ DateTime Now(DateTime::Kind kind) {
     std::timespec_get(&now, TIME_UTC);
     tm local{};
     if (kind == DateTime::Kind::WallClock) localtime_r(&now.tv_sec, &local);
-    return DateTime::FromDate(1970, 1, 1, kind) + TimeSpan{(now.tv_sec + local.tm_gmtoff) * 1000 + now.tv_nsec / 1'000'000};
+    return DateTime::FromDate(1970, 1, 1, kind) +
+           TimeSpan{(now.tv_sec + local.tm_gmtoff) * 1000 + now.tv_nsec / 1'000'000};
 }
 
 }  // namespace

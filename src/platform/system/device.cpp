@@ -1,8 +1,8 @@
 #include "platform/system/device.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <clocale>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 
@@ -81,8 +81,12 @@ std::string GroupDigits(long long number) {
 
 std::string FormatDateTime(DateTime time) {
     const TimeSpan clock = time.TimeOfDay();
-    const std::tm fields{.tm_sec = clock.Seconds(), .tm_min = clock.Minutes(), .tm_hour = clock.Hours(),
-                         .tm_mday = time.Day(), .tm_mon = time.Month() - 1, .tm_year = time.Year() - 1900};
+    const std::tm fields{.tm_sec = clock.Seconds(),
+                         .tm_min = clock.Minutes(),
+                         .tm_hour = clock.Hours(),
+                         .tm_mday = time.Day(),
+                         .tm_mon = time.Month() - 1,
+                         .tm_year = time.Year() - 1900};
     const locale_t locale = newlocale(LC_TIME_MASK, "", nullptr);
     if (!locale) return time.ToString();
     char text[128];

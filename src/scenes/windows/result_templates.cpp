@@ -74,7 +74,8 @@ void BuildStars(const Pane& head, GameResultWindow& window) {
 /// Gives a button a grey face while it is off, where darkening alone would look like a press.
 class GreyWhenOff : public Component {
 public:
-    explicit GreyWhenOff(const ButtonParts& parts) : m_parts(parts), m_on(parts.face->sprite), m_off(FindSprite(kGrey.Sprite("button"))) {
+    explicit GreyWhenOff(const ButtonParts& parts)
+        : m_parts(parts), m_on(parts.face->sprite), m_off(FindSprite(kGrey.Sprite("button"))) {
         parts.button->disabledColor = kWhite;
     }
 
@@ -137,7 +138,7 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
     window.m_adItemBtn = gift.button;
     window.m_adItemCoolLabel = &gift.look.Label("CoolDown", {.y = -44, .size = 24, .ink = kSkyInk});
     window.m_adItemCoolLabel->depth = 1;
-    Pane(window.m_adItemCoolLabel->Object()).Picture("pill_dark", { .width = 104, .height = 36});
+    Pane(window.m_adItemCoolLabel->Object()).Picture("pill_dark", {.width = 104, .height = 36});
 }
 
 }  // namespace

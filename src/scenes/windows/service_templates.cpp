@@ -54,7 +54,8 @@ void BuildAdFreeWindow(SceneObject& root) {
     window.m_title = &dialog.Title();
     dialog.Picture("no_ads", {.y = 124, .scale = 1.1f});
     window.m_adFreeInfo = &dialog.Paragraph({.y = -54, .height = 150});
-    window.m_btnLabel = dialog.Button("Buy", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.okbtnclick(); }).label;
+    window.m_btnLabel =
+        dialog.Button("Buy", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.okbtnclick(); }).label;
     dialog.CloseButton([&] { window.EXitClick(); });
 }
 

@@ -9,7 +9,8 @@ namespace marzipan {
 class UILabel;
 enum class GameContinueType;
 
-/// Offers to go on with a stage that has failed: free in the early stages, later for an advertisement and then for gold.
+/// Offers to go on with a stage that has failed: free in the early stages, later for an advertisement and then for
+/// gold.
 class GameContinueWindow : public StageWindow {
 public:
     UILabel* m_title = nullptr;

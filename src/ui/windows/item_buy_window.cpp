@@ -30,7 +30,8 @@ void ItemBuyWindow::SetItem(int itemkind) {
 
 void ItemBuyWindow::OnEnable() {
     StageWindow::OnEnable();
-    if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) MatchManager::Instance->SetTouchState(TouchState::NotTouch);
+    if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch))
+        MatchManager::Instance->SetTouchState(TouchState::NotTouch);
 }
 
 void ItemBuyWindow::OnDisable() {
@@ -47,7 +48,8 @@ void ItemBuyWindow::itembuy() {
         SoundManager::Instance->PlayEffect("buy");
         assets.SubCoin(m_itemPrice, true);
         assets.AddItem(m_itemkind, kPackSize);
-        FirebaseManager::Instance->LogEvent_UseGold(MatchManager::Instance->m_StageIndex, fmt::format("Item_{}", m_itemkind), m_itemPrice);
+        FirebaseManager::Instance->LogEvent_UseGold(MatchManager::Instance->m_StageIndex,
+                                                    fmt::format("Item_{}", m_itemkind), m_itemPrice);
     } else {
         WindowManager::Instance->Open(WindowIds::shop_window);
     }
