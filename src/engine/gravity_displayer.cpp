@@ -23,7 +23,7 @@ void GravityDisplayer::Awake() {
 }
 
 void GravityDisplayer::OnEnable() {
-    Item::OnClickItem.Subscribe(*this, [this](Item*) { Disable(); });
+    Item::OnClickItem.Subscribe(*this, [this](Item* item) { OnClickItem(item); });
 }
 
 void GravityDisplayer::OnDisable() {

@@ -10,6 +10,7 @@
 namespace marzipan {
 
 class Board;
+class Item;
 class SpriteRenderer;
 
 /// The arrow that shows which way pieces fall through a cell. It sits on the cell's object. Showing one arrow shows
@@ -36,6 +37,7 @@ public:
     static Vector3 GetDropPosition(DROP_DIR dir);
 
 private:
+    void OnClickItem(Item*) { Disable(); }
     Routine RunAnimation(Vector3 to_pos);
     Routine DisableAnimation();
     void SetAlpha(float alpha);

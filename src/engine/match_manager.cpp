@@ -8,7 +8,7 @@
 #include "core/data_manager.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
-#include "core/sound_manager.h"
+#include "core/stage_theme.h"
 #include "core/window_manager.h"
 #include "engine/gravity_displayer.h"
 #include "engine/mission_manager.h"
@@ -19,7 +19,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/application.h"
 #include "platform/scene/game_time.h"
-#include "platform/system/random.h"
 #include "platform/tween/tween.h"
 #include "services/firebase_manager.h"
 #include "ui/reward_box.h"
@@ -31,8 +30,6 @@
 namespace marzipan {
 namespace {
 
-constexpr std::array kStageMusic{"play_bgm1", "play_bgm2"};
-constexpr int kStagesPerBackground = 10;
 constexpr int kLastTutorialPage = 10;
 
 template <class... Steps>
@@ -91,7 +88,7 @@ void MatchManager::FitBackground() {
 }
 
 void MatchManager::SetBackground(int stageIndex) {
-    m_Background->sprite = m_backSprite[std::max(stageIndex - 1, 0) / kStagesPerBackground % m_backSprite.size()];
+    m_Background->sprite = BackgroundOfStage(m_backSprite, stageIndex);
     FitBackground();
     UI_ThreeMatch::Instance->SetBackground(stageIndex);
 }
@@ -114,7 +111,7 @@ void MatchManager::StartGame(const Stage& stage) {
     StageItemManager::Instance->NowPlayStage = m_StageIndex;
     StageItemManager::Instance->IsNewStageClear = false;
     AbandonStage();
-    SoundManager::Instance->PlayBGM(Random::Looks.Pick(kStageMusic));
+    PlayStageMusic();
 
     m_stageRecord = stage;
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity();

@@ -39,7 +39,7 @@ Slot SlotOf(const FreeBox* prize) {
 
 }  // namespace
 
-void RewardBox::ReStart() {
+void RewardBox::Init() {
     const MatchManager* match = MatchManager::Instance;
     const bool lucky = Random::Range(0, 100) < Percentage;
     Count = lucky && match && match->m_StageIndex >= MatchDefine::RewardBoxStageMin ? 0 : MaxCount;

@@ -31,7 +31,7 @@ public:
     const FreeBox* m_CurrentReward = nullptr;
 
     /// Decides whether the stage that is starting gets a box.
-    void ReStart();
+    void ReStart() { Init(); }
     /// `isMoveChoose` draws the prize by the table's second column of weights.
     void PlayRewardBox(bool isMoveChoose);
     void ChooseCurrentReward(bool isMoveChoose);
@@ -40,10 +40,11 @@ public:
     void Close();
     void ResetTime();
 
-    void OnEnable() override { ReStart(); }
+    void OnEnable() override { Init(); }
     void Update() override;
 
 private:
+    void Init();
     void Hide();
 
     int m_StartDelayTiem = 30;

@@ -13,7 +13,7 @@ public:
     UISprite* Bottom_spr = nullptr;
 
     void OnEnable() override { Place(); }
-    /// The board moves when the screen changes its size.
+    /// The two cameras see the board differently once the screen has changed its size.
     void LateUpdate() override { Place(); }
 
 private:

@@ -8,6 +8,7 @@
 #include "core/game_manager.h"
 #include "core/object_pool.h"
 #include "core/sound_manager.h"
+#include "core/stage_theme.h"
 #include "engine/match_manager.h"
 #include "platform/tween/animator.h"
 #include "platform/widgets/tween_components.h"
@@ -20,13 +21,17 @@ namespace {
 
 constexpr int kPooledGoalPictures = 50;
 constexpr int kPooledScoreTexts = 90;
-constexpr int kStagesPerBackground = 10;
 constexpr int kFewMoves = 5;
+constexpr float kWarningSoundDelay = 0.5f;
 constexpr float kDefaultStageClearSeconds = 3;
 
 constexpr int kFirstPraisedCombo = 4;
 constexpr std::array<std::string_view, 6> kPraiseClips = {"compose_well_done", "compose_perfect", "compose_victory",
                                                           "compose_fantastic", "compose_amazing", "compose_follow me"};
+
+void MoveWarning_Sound() {
+    SoundManager::Instance->PlayEffect("5move_reminder");
+}
 
 }  // namespace
 
@@ -69,8 +74,7 @@ void UI_ThreeMatch::UI_Init() {
 }
 
 void UI_ThreeMatch::SetBackground(int stageIndex) {
-    const auto picture = static_cast<std::size_t>(std::max(stageIndex - 1, 0) / kStagesPerBackground);
-    m_Background->SetSpriteName(m_BackSpriteName[picture % m_BackSpriteName.size()]);
+    m_Background->SetSpriteName(BackgroundOfStage(m_BackSpriteName, stageIndex));
 }
 
 Vector3 UI_ThreeMatch::OverBoard(Vector3 world) {
@@ -111,7 +115,7 @@ void UI_ThreeMatch::MovesAnimationSetting(bool useFast) {
 
 void UI_ThreeMatch::MoveWarning() {
     Take(PF_MoveWarning);
-    Invoke(0.5f, [] { SoundManager::Instance->PlayEffect("5move_reminder"); });
+    Invoke(kWarningSoundDelay, MoveWarning_Sound);
 }
 
 void UI_ThreeMatch::MoveCountAni(int add, Action completion) {

@@ -17,10 +17,11 @@ constexpr std::array<const char*, 5> kRewardPictures = {"Mission_L", "Mission_L"
                                                         "Mission_R"};
 constexpr int kBannerTries = 100;
 
-/// These two windows take the banner down, since they need its room.
+/// These windows take the banner down, since they need its room.
 bool IsBannerUnwanted() {
     const WindowManager& windows = *WindowManager::Instance;
-    return windows.IsActive(WindowIds::game_result_window) || windows.IsActive(WindowIds::pause_window);
+    return windows.IsActive(WindowIds::game_result_window) || windows.IsActive(WindowIds::pause_window) ||
+           windows.IsActive(WindowIds::shop_window);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ Routine UI_ThreeMatch::Co_Banner() {
         if (IsBannerUnwanted()) continue;
         if (!AdManager::Instance->IsBannerTopReady()) {
             ++tries;
-        } else if (WindowManager::Instance->BackStack().empty() && ShowBanner()) {
+        } else if (ShowBanner()) {
             co_return;
         }
     }

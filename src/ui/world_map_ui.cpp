@@ -5,6 +5,7 @@
 #include "core/game_manager.h"
 #include "core/player_asset_manager.h"
 #include "core/sound_manager.h"
+#include "core/stage_theme.h"
 #include "core/table_data_manager.h"
 #include "core/time_manager.h"
 #include "core/window_manager.h"
@@ -22,7 +23,6 @@
 namespace marzipan {
 namespace {
 
-constexpr int kStagesPerBackground = 10;
 constexpr float kCountingFontSize = 40;
 constexpr Color kUnavailable = Color::Rgb(0xa8a8b4);
 
@@ -58,8 +58,7 @@ void WorldMapUI::OnDisable() {
 }
 
 void WorldMapUI::SetBackground(int stageIndex) {
-    const auto picture = static_cast<std::size_t>((stageIndex - 1) / kStagesPerBackground);
-    m_background->SetSpriteName(m_backSpriteName[picture % m_backSpriteName.size()]);
+    m_background->SetSpriteName(BackgroundOfStage(m_backSpriteName, stageIndex));
 }
 
 void WorldMapUI::UpdateAssets() {

@@ -93,16 +93,19 @@ TEST_F(StageWindows, AnAdBreakLetsNoSecondChoiceThrough) {
     EXPECT_EQ(Record(30).m_totalFailCnt, 1);
 }
 
-TEST_F(StageWindows, TheBannersRetryLeavesThePauseWindowAlone) {
+TEST_F(StageWindows, TheBannersRetryWaitsForWindowsThatNeedItsRoom) {
     Start(TestStage());
-    Match().StartGame();  // finds the banner already up, which counts as none ready
-    Rest();
     const SceneObject& banner = *Scene::Current().Root().Find("TopBanner");
-    Press("Pause");
-    driver.Wait(180);
-    EXPECT_FALSE(banner.ActiveInHierarchy());
-    Press("Resume");
-    EXPECT_TRUE(banner.ActiveInHierarchy());
+    for (const WindowIds id : {WindowIds::pause_window, WindowIds::shop_window}) {
+        Match().StartGame();  // finds the banner already up, which counts as none ready
+        Rest();
+        BaseWindow& window = *WindowManager::Instance->Open(id);
+        driver.Wait(180);
+        EXPECT_FALSE(banner.ActiveInHierarchy());
+        window.Close();
+        LetWindowsMove();
+        EXPECT_TRUE(banner.ActiveInHierarchy());
+    }
 }
 
 TEST_F(StageWindows, BoostersAreBoughtOnce) {

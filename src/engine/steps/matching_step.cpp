@@ -116,10 +116,14 @@ void MatchingStep::Accept(Board& anchor, const Shape& shape) {
         SetSpecialEffect(nullptr);
     } else {
         SoundManager::Instance->PlayEffect(shape.sound);
-        SetSpecialEffect(&anchor);
-        if (Board* receiver = Receiver(anchor)) receiver->m_NextItemType = shape.special;
+        SetSpecailItem(anchor, shape.special);
     }
     MarkGroup();
+}
+
+void MatchingStep::SetSpecailItem(Board& anchor, ItemType type) {
+    SetSpecialEffect(&anchor);
+    if (Board* receiver = Receiver(anchor)) receiver->m_NextItemType = type;
 }
 
 // The cell in which the special piece will appear. Its own piece must really burst, which a caged one does not.

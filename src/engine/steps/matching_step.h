@@ -28,6 +28,7 @@ private:
 
     bool SpecailItemCondition(Board& anchor, const Shape& shape);
     void Accept(Board& anchor, const Shape& shape);
+    void SetSpecailItem(Board& anchor, ItemType type);
     void MarkGroup();
     Board* Receiver(Board& anchor) const;
 

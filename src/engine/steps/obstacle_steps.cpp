@@ -78,7 +78,8 @@ void IceCreamStep::Grow() {
     for (const Board* cell : MatchMgr->m_ListBoard) {
         for (const Panel* layer : cell->m_listPanel) {
             const bool isBlock = layer->m_PanelType == PanelType::IceCream_Block;
-            if ((!isBlock && layer->m_PanelType != PanelType::IceCream_Creator) || cell->IsPanelCage()) continue;
+            if (!isBlock && layer->m_PanelType != PanelType::IceCream_Creator) continue;
+            if (cell->IsPanelCage() || !IsCopyPossibleNeighbor(*cell)) continue;
             for (Board* target : GetCopyPossibleNeighbor(*cell)) {
                 candidates.push_back({target, isBlock ? layer->Defence : 1});
             }

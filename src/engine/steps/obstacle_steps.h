@@ -10,7 +10,6 @@
 namespace marzipan {
 
 class Board;
-class Item;
 class Panel;
 
 /// Notes a time bomb that has reached zero.
@@ -26,6 +25,7 @@ public:
     void Step_Play() override;
 
     static bool CopyPossible(const Board* cell);
+    static bool IsCopyPossibleNeighbor(const Board& cell) { return !GetCopyPossibleNeighbor(cell).empty(); }
     static std::vector<Board*> GetCopyPossibleNeighbor(const Board& cell);
 
 private:

@@ -5,7 +5,6 @@
 #include "core/game_manager.h"
 #include "core/player_asset_manager.h"
 #include "core/sound_manager.h"
-#include "core/table_data_manager.h"
 #include "core/time_manager.h"
 #include "engine/match_manager.h"
 #include "platform/render/particle_system.h"
@@ -50,7 +49,7 @@ void GameResultWindow::ResetOpening() {
     onAniEndEvent = nullptr;
     m_aniEnd = false;
     m_nowCnt = nowgold = addgold = m_totalRewardGold = 0;
-    m_titleTxt->SetText(fmt::format("{} {}", Localize(Text::Stage), StageItemManager::Instance->NowPlayStage));
+    m_titleTxt->SetText(fmt::format("Level {}", StageItemManager::Instance->NowPlayStage));
     m_rewardGold->SetText("+0");
     m_adItemCoolLabel->Object().SetActive(false);
 

@@ -2,10 +2,10 @@
 
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
+#include "core/stage_theme.h"
 #include "core/table_data_manager.h"
 #include "core/window_manager.h"
 #include "engine/match_manager.h"
-#include "platform/system/random.h"
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "ui/ui_three_match.h"
@@ -92,7 +92,7 @@ void PauseWindow::BGSoundSetting() {
     sound.isBGM = on;
     sound.PlayEffect("button_click");
     if (on) {
-        sound.PlayBGM(Random::Looks.Range(0, 2) == 0 ? "play_bgm1" : "play_bgm2");
+        PlayStageMusic();
     } else {
         sound.StopBGM();
     }

@@ -63,7 +63,7 @@ void ShopWindow::OnEnable() {
 void ShopWindow::OnDisable() {
     BackBaseWindow::OnDisable();
     if (!InStage()) return;
-    if (!IsAdFree()) AdManager::Instance->Banner_Top_Show();
+    if (!IsAdFree()) UI_ThreeMatch::Instance->ShowBanner();
     UI_ThreeMatch::Instance->ResumeTouches();
 }
 

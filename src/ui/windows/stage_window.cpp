@@ -35,7 +35,7 @@ int StageWindow::PriceInRow(int row) {
 }
 
 void StageWindow::ShowOnly(const std::vector<SceneObject*>& pictures, int index) {
-    for (int i = 0; SceneObject * picture : pictures) picture->SetActive(i++ == index);
+    for (int i = 0; i < std::ssize(pictures); ++i) pictures[i]->SetActive(i == index);
 }
 
 void StageWindow::RestartStage() {
