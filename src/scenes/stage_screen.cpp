@@ -48,8 +48,7 @@ void BuildGoals(const Pane& box, UI_ThreeMatch& display) {
 }
 
 void BuildScore(const Pane& box, UI_ThreeMatch& display) {
-    box.Label("Level", {.text = Text::Stage, .x = -36, .y = 37, .width = 96, .size = 25, .align = Align::Right});
-    display.m_stage = &box.Label("Stage", {.x = 51, .y = 37, .width = 64, .size = 25, .align = Align::Left});
+    display.m_stage = &box.Label("Stage", {.y = 37, .width = 168, .size = 25});
 
     const Pane gauge = box.Group("Gauge", {-6, 1});
     gauge.Picture("gauge_track", {.scale = 0.95f});

@@ -4,6 +4,7 @@
 
 #include "core/object_pool.h"
 #include "core/sound_manager.h"
+#include "core/table_data_manager.h"
 #include "engine/match_manager.h"
 #include "platform/scene/game_time.h"
 #include "platform/system/random.h"
@@ -69,7 +70,8 @@ Sequence Shake(SceneObject& picture) {
 void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& goals) {
     const MatchManager& match = *MatchManager::Instance;
     FirebaseManager::Instance->LogScreen("ThreeMatch Screen ", match.m_StageIndex);
-    m_stage->SetText(match.GetStageText());
+    // Word and number share a label, so that they change places in right-to-left text.
+    m_stage->SetText(fmt::format("{} {}", Localize(Text::Stage), match.GetStageText()));
 
     const int count = static_cast<int>(std::min(goals.size(), m_listGoalItem.size()));
     for (GoalItem* slot : m_listGoalItem) slot->Object().SetActive(false);

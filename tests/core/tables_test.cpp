@@ -6,12 +6,17 @@
 #include "core/security_player_prefs.h"
 #include "core/table_data_manager.h"
 #include "core/text_localization.h"
+#include "platform/text/fonts.h"
 #include "platform/widgets/widgets.h"
 
 namespace marzipan {
 namespace {
 
 using testing::ElementsAre;
+
+std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern) {
+    return {std::sregex_token_iterator(text.begin(), text.end(), pattern), std::sregex_token_iterator()};
+}
 
 class TablesTest : public CoreDataTest {
 protected:
@@ -107,18 +112,29 @@ TEST_F(TablesTest, ALabelChangesItsTextAndFontWithTheLanguage) {
     EXPECT_EQ(label.Style().font, Font::Rounded);
 }
 
-TEST_F(TablesTest, EveryNamedTextHasOneRowWithEnglishInIt) {
+TEST_F(TablesTest, EveryNamedTextHasOneRowAndEveryRowAName) {
     tables.Load_LocalizingTable();
-    std::multiset<int> rows;
+    std::multiset<std::string> rows;
+    for (const LocalizingT& row : tables.m_LocalizingData) rows.insert(std::to_string(row.index));
+    EXPECT_EQ(rows, Matches(*ReadFile(MARZIPAN_SOURCE_DIR "/src/core/text_ids.h"), std::regex(R"(\d+(?=,))")));
+}
+
+TEST_F(TablesTest, EveryTextIsTranslatedKeepsItsPlaceholdersAndCanBeDrawn) {
+    tables.Load_LocalizingTable();
+    ASSERT_FALSE(tables.m_LocalizingData.empty());
+    const std::regex placeholderOrTag(R"(\{[^}]*\}|\[[^\]]*\]|[{}])");
     for (const LocalizingT& row : tables.m_LocalizingData) {
-        rows.insert(row.index);
-        EXPECT_NE(tables.GetLocalizeText(row.index), "") << row.index;
-        EXPECT_EQ(rows.count(row.index), 1u) << row.index;
-    }
-    const std::string header = *ReadFile(MARZIPAN_SOURCE_DIR "/src/core/text_ids.h");
-    const std::regex id(R"(= (\d+),)");
-    for (std::sregex_iterator match(header.begin(), header.end(), id), end; match != end; ++match) {
-        EXPECT_TRUE(rows.contains(std::stoi((*match)[1]))) << (*match)[1];
+        const std::string& english = row.texts[static_cast<int>(Language::EN)];
+        for (std::size_t column = 0; column < kLanguageCodes.size(); ++column) {
+            SCOPED_TRACE(fmt::format("text {} in {}", row.index, kLanguageCodes[column]));
+            const std::string& text = row.texts[column];
+            SetTextLanguage(kLanguageCodes[column]);
+            EXPECT_NE(text, "");
+            EXPECT_TRUE(CanDrawText(text));
+            EXPECT_EQ(Matches(text, placeholderOrTag), Matches(english, placeholderOrTag));
+            // The game appends to a text that ends in a blank.
+            EXPECT_EQ(text.ends_with(' '), english.ends_with(' '));
+        }
     }
 }
 

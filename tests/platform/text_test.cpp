@@ -55,6 +55,14 @@ TEST(TextTest, EveryScriptWrapsAndShrinksIntoItsBox) {
     EXPECT_FALSE(CanDrawText("\U0010fffd"));
 }
 
+TEST(TextTest, JapaneseBreaksBetweenPhrases) {
+    const std::u32string_view text = U"おしい！同じキャンディをならべて3つ消そう。";
+    const std::vector<bool> breaks = FindLineBreaks(text);
+    std::u32string marked;
+    for (std::size_t i = 0; i < text.size(); ++i) marked += std::u32string(1, text[i]) + (breaks[i] ? U"|" : U"");
+    EXPECT_EQ(marked, U"おしい！|同じ|キャンディを|ならべて|3つ|消そう。|");
+}
+
 TEST(TextTest, ALongWordShrinksWholeOrElseIsCut) {
     EXPECT_EQ(Block("Geschwindigkeit", {.box = {100, 0}}).Layout().lineCount, 1);
     const TextLayout cut = Block("Geschwindigkeit", {.box = {100, 0}, .shrink = false}).Layout();

@@ -47,6 +47,17 @@ void AddThaiBreaks(std::u32string_view paragraph, std::vector<bool>& breaks) {
     }
 }
 
+// Japanese may be broken between almost any two letters, but reads better in phrases. A phrase ends in hiragana or in
+// punctuation, and what follows in hiragana usually still belongs to it.
+void KeepJapanesePhrases(std::u32string_view paragraph, std::vector<bool>& breaks) {
+    constexpr std::u32string_view kPhraseEnds = U"、。！？を ";
+    for (std::size_t i = 0; i + 1 < paragraph.size(); ++i) {
+        const bool endsPhrase = kPhraseEnds.find(paragraph[i]) != kPhraseEnds.npos ||
+                                (IsHiragana(paragraph[i]) && !IsHiragana(paragraph[i + 1]));
+        if (!endsPhrase) breaks[i] = false;
+    }
+}
+
 }  // namespace
 
 bool RunsRightToLeft(std::u32string_view paragraph) {
@@ -96,6 +107,7 @@ std::vector<bool> FindLineBreaks(std::u32string_view paragraph) {
         breaks[i] = classes[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
     }
     if (std::ranges::any_of(paragraph, IsThai)) AddThaiBreaks(paragraph, breaks);
+    if (std::ranges::any_of(paragraph, IsKana)) KeepJapanesePhrases(paragraph, breaks);
     return breaks;
 }
 

@@ -22,6 +22,14 @@ constexpr bool IsHangul(char32_t c) {
     return (c >= 0xac00 && c <= 0xd7a3) || (c >= 0x3131 && c <= 0x318e);
 }
 
+constexpr bool IsHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309f;
+}
+
+constexpr bool IsKana(char32_t c) {
+    return c >= 0x3041 && c <= 0x30ff;
+}
+
 constexpr bool IsThai(char32_t c) {
     return c >= 0xe01 && c <= 0xe5b;
 }

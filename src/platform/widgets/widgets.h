@@ -68,6 +68,8 @@ public:
 
     /// What the text covers, in the object's space. Shapes it if need be.
     Rect Bounds() const { return m_block.Layout().bounds; }
+    /// The style's size, or less if the text has to shrink to fit.
+    float FittedSize() const { return m_block.Layout().size; }
     /// The target of the link at that point; empty if there is none.
     std::string GetUrlAtPosition(Vector3 world) const;
 
