@@ -50,16 +50,32 @@ void CompManager::Register(Comp& comp) {
 }
 
 void CompManager::Awake() {
+    SetExtension();
+    SetToggleImage();
+    SetTotalComp();
+}
+
+void CompManager::SetExtension() {
+    m_Extension = Object().Find("Extension");
+    m_Extension->Get<UISprite>()->size = kEntrySize * Vector2(1, m_Extension->Children().size());
+}
+
+void CompManager::SetToggleImage() {
+    m_Toggle = Object().GetInChildren<UIToggle>();
+    m_ToggleImage = Object().GetInChildren<CompImage>();
+}
+
+void CompManager::SetTotalComp() {
     for (Comp* comp : m_Extension->GetAllInChildren<Comp>()) {
         comp->Init();
         Register(*comp);
-        ++Ext_Cnt;
     }
-    m_Extension->Get<UISprite>()->size = kEntrySize * Vector2(1, Ext_Cnt);
 }
 
-void CompManager::Start() {
-    SetShowComp(m_Extension->GetInChildren<Comp>());
+void CompManager::SetFirstComp() {
+    const std::vector<Comp*> entries = m_Extension->GetAllInChildren<Comp>();
+    Ext_Cnt = static_cast<int>(entries.size());
+    SetShowComp(entries.front());
     SetSelectComp(ShowComp);
 }
 

@@ -15,10 +15,11 @@ public:
     /// The side of one entry in the list.
     static constexpr float kEntrySize = 60;
 
-    /// The list. Its children are the entries.
+    /// The list, the child "Extension". Its children are the entries.
     SceneObject* m_Extension = nullptr;
     /// On while the selection is this group's. It takes no clicks itself.
     UIToggle* m_Toggle = nullptr;
+    /// The first one below the group: it comes before the list.
     CompImage* m_ToggleImage = nullptr;
 
     Comp* ShowComp = nullptr;
@@ -43,10 +44,15 @@ public:
     void OnRightSingleClick();
 
     void Awake() override;
-    void Start() override;
+    void Start() override { SetFirstComp(); }
     void OnPointerClick(const PointerEvent& event) override { EventPointerClick(event); }
 
 private:
+    void SetExtension();
+    void SetToggleImage();
+    /// Registers the entries for the lookups.
+    void SetTotalComp();
+    void SetFirstComp();
     static void Register(Comp& comp);
     /// All groups of the palette, this one included.
     std::vector<CompManager*> Groups() const;

@@ -7,7 +7,6 @@
 #include "editor/comp_manager.h"
 #include "editor/drop_eboard.h"
 #include "editor/editor_manager.h"
-#include "platform/scene/input.h"
 
 namespace marzipan {
 
@@ -133,19 +132,19 @@ void EBoard::DeleteEtc() {
     std::erase(CCS().focus, INDEX);
 }
 
-void EBoard::OnPointerDown(const PointerEvent& event) {
+void EBoard::EventPointerDown(PointerButton button) {
     isDown = true;
-    if (event.button == PointerButton::Middle) return;
-    isLeftDown = event.button == PointerButton::Left;
+    if (button == PointerButton::Middle) return;
+    isLeftDown = button == PointerButton::Left;
     Paint();
 }
 
-void EBoard::OnPointerEnter(const PointerEvent&) {
+void EBoard::EventPointerEnter() {
     MouseOver = true;
     if (isDown) Paint();
 }
 
-void EBoard::OnPointerUp(const PointerEvent&) {
+void EBoard::EventPointerUp() {
     isDown = false;
     ConveyerBeltSetting();
     ListEboard_Clear();

@@ -5,6 +5,7 @@
 
 #include "core/data/stage.h"
 #include "editor/comp.h"
+#include "platform/scene/input.h"
 
 namespace marzipan {
 
@@ -98,21 +99,27 @@ public:
     /// The side of the first cell that faces the second; columns count before rows.
     static ConveyerBeltDir GeDirOtherBoard(int c_index, int o_index);
     static bool IsArroundBoard(int c_index, int o_index);
+    /// `GeDirOtherBoard`, for two cells that share a side.
+    static ConveyerBeltDir GetArroundDir(int c_index, int o_index) { return GeDirOtherBoard(c_index, o_index); }
     void ListEboard_Add();
     static void ListEboard_Clear() { List_EBoard.clear(); }
 
     // The pointer.
 
+    void EventPointerDown(PointerButton button);
+    void EventPointerEnter();
+    void EventPointerUp();
+    void EventPointerExit() { MouseOver = false; }
     void OnLeftSingleDown();
     void OnRightSingleDown();
 
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent&) override { MouseOver = false; }
+    void OnPointerDown(const PointerEvent& event) override { EventPointerDown(event.button); }
+    void OnPointerEnter(const PointerEvent&) override { EventPointerEnter(); }
+    void OnPointerUp(const PointerEvent&) override { EventPointerUp(); }
+    void OnPointerExit(const PointerEvent&) override { EventPointerExit(); }
 
 private:
     /// The cells that the left button has crossed since its press, in order and each once.

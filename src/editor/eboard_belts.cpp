@@ -73,8 +73,8 @@ void EBoard::CloseBeltLoop() {
     if (found == cells.end()) return;
 
     EBoard& other = **found;
-    if (!IsArroundBoard(INDEX, other.INDEX) || OpenSide(belt) != GeDirOtherBoard(INDEX, other.INDEX) ||
-        OpenSide(other.m_ConveyerBeltInfo) != GeDirOtherBoard(other.INDEX, INDEX)) {
+    if (!IsArroundBoard(INDEX, other.INDEX) || OpenSide(belt) != GetArroundDir(INDEX, other.INDEX) ||
+        OpenSide(other.m_ConveyerBeltInfo) != GetArroundDir(other.INDEX, INDEX)) {
         return;
     }
     belt.Type = other.m_ConveyerBeltInfo.Type = Part::Mid;

@@ -54,7 +54,7 @@ void EditorManager::CreateCells() {
         for (int x = 0; x < Stage::kSide; ++x) {
             SceneObject& cell = EBoard_Prefab->Instantiate(*EditorField);
             cell.name = fmt::format("Cell_{}_{}", x, y);
-            cell.SetLocalPosition(EBoard::kSize * Vector2(x, -y));
+            cell.SetLocalPosition(Vector2(CellWidth * x, -CellHight * y));
             m_ListEBoard.push_back(cell.Get<EBoard>());
             m_ListEBoard.back()->Init(x, y);
         }

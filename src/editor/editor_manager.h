@@ -35,6 +35,7 @@ public:
     int m_Set = 0, m_Stage = 1;
     const Template* EBoard_Prefab = nullptr;
     SceneObject* EditorField = nullptr;
+    float CellWidth = 80, CellHight = 80;
     /// By `TOGGLE_TYPE`.
     std::array<ToggleRow, static_cast<std::size_t>(TOGGLE_TYPE::NUM)> List_Toggle;
     /// On: the rows edit the columns' spawn lines. Off: the rows'.
@@ -65,8 +66,6 @@ public:
     bool SaveStage();
     /// Replaces the stage, and its file, with a full board of random pieces.
     void NewStage();
-    /// `NewStage`, on the second of two presses.
-    void OnClickNew();
     /// Saves, and plays the stage if the game can run it.
     void PlayGame();
     void Destory_Scene();
@@ -119,7 +118,6 @@ private:
     std::vector<std::string> m_oddities;
     /// Why the file could not be loaded; empty if it could.
     std::string m_damage;
-    RoutineId m_newStageAsked = RoutineId::None;
 };
 
 }  // namespace marzipan

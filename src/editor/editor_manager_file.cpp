@@ -14,7 +14,6 @@
 namespace marzipan {
 namespace {
 
-constexpr float kConfirmSeconds = 4;
 constexpr Color kWarningColor = Color::Rgb(0xffb3a8);
 
 Stage BlankStage() {
@@ -101,7 +100,7 @@ void EditorManager::NoteOddity(int cell, const std::string& what) {
 
 bool EditorManager::SaveStage() {
     ToggleBoxSave();
-    if (m_damage.empty() && !AdoptFileSettings()) return false;
+    if (!AdoptFileSettings()) return false;
     CSD.isUseGravity = HasTurnedFalls(CSD);
     if (!Write(CSD)) return false;
 
@@ -134,21 +133,9 @@ bool EditorManager::Write(const Stage& stage) {
     return false;
 }
 
-void EditorManager::OnClickNew() {
-    if (IsRunning(m_newStageAsked)) {
-        CancelInvoke(m_newStageAsked);
-        return NewStage();
-    }
-    const std::string question = "This empties the stage and its file. Press New again to go ahead.";
-    Tell(question);
-    m_newStageAsked = Invoke(kConfirmSeconds, [this, question] {
-        if (m_status->GetText() == question) Tell({});
-    });
-}
-
 void EditorManager::NewStage() {
     const Stage blank = BlankStage();
-    if (!Write(blank)) return;
+    if (!AdoptFileSettings() || !Write(blank)) return;
     CSD = blank;
     ShowStage();
     Tell("A new stage.");

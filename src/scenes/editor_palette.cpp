@@ -190,7 +190,7 @@ void AddEntry(Pane list, const Entry& entry, float y, bool captioned) {
 }
 
 /// The list stands left of the button, as near to its height as the screen allows.
-SceneObject& AddList(Pane button, const Group& group, float buttonY) {
+void AddList(Pane button, const Group& group, float buttonY) {
     const float height = CompManager::kEntrySize * std::ssize(group.entries);
     const float reach = (kEditorHeight - height) / 2 - 10;
     const float y = std::clamp(buttonY - (height - CompManager::kEntrySize) / 2, -reach, reach);
@@ -203,23 +203,22 @@ SceneObject& AddList(Pane button, const Group& group, float buttonY) {
         top -= CompManager::kEntrySize;
     }
     list.Object().SetActive(false);
-    return list.Object();
 }
 
 void AddGroup(Pane palette, const Group& group, Vector2 at) {
     const Pane button = palette.Group("Group " + group.name, at);
     button.Object().Add<Collider>(Vector2(kPitch));
-    auto& manager = button.Object().Add<CompManager>();
+    button.Object().Add<CompManager>();
 
-    manager.m_Toggle = &button.Group("Toggle").Object().Add<UIToggle>();
-    manager.m_Toggle->mark =
+    auto& toggle = button.Group("Toggle").Object().Add<UIToggle>();
+    toggle.mark =
         &button
              .Picture("round_rect", {.width = kButtonSide + 8, .height = kButtonSide + 8, .tint = Color::Rgb(0xffb81f)})
              .Object();
     button.Picture("round_rect", {.width = kButtonSide - 2, .height = kButtonSide - 2, .tint = Color::Rgb(0x6a5cb8)});
-    manager.m_ToggleImage = &AddCompImage(button, {0, 0}, kIconSide);
+    AddCompImage(button, {0, 0}, kIconSide);
     if (group.entries.size() > 1) button.Picture("editor_more", {.x = -19, .y = -19});
-    manager.m_Extension = &AddList(button, group, at.y);
+    AddList(button, group, at.y);
 }
 
 }  // namespace

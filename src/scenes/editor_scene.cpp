@@ -79,7 +79,7 @@ void AddCommands(Pane panel, EditorManager& editor) {
                                     .silent = true};
         panel.Button(name, options, std::move(onClick));
     };
-    button("New", kOrange, -103, [&editor] { editor.OnClickNew(); });
+    button("New", kOrange, -103, [&editor] { editor.NewStage(); });
     button("Save", kBlue, 0, [&editor] { editor.SaveStage(); });
     button("Play", kGreen, 103, [&editor] { editor.PlayGame(); });
 }

@@ -94,12 +94,10 @@ void GPGS_Manager::TestResetupPopups() {
 
 void GPGS_Manager::LoginGPGS() {
     if (IsAuthenticated()) return;
-    m_signingIn = true;
     m_platform.Authenticate([this](bool result, const std::string& message) { LoginCallBackGPGS(result, message); });
 }
 
 void GPGS_Manager::LoginCallBackGPGS(bool result, const std::string& message) {
-    m_signingIn = false;
     bLogin = result;
     if (result) Util::Debug::Log("로그인!" + message);
     SettleWaitingView(result);

@@ -58,8 +58,6 @@ public:
     std::string BrandName() const { return m_platform.BrandName(); }
 
     void LoginGPGS();
-    /// The last sign-in has not been answered yet.
-    bool IsSigningIn() const { return m_signingIn; }
     void LoginCallBackGPGS(bool result, const std::string& message);
     void LogoutGPGS();
 
@@ -89,7 +87,6 @@ private:
 
     GameServices& m_platform;
     SavedGameMetadata m_openedToSave;
-    bool m_signingIn = false;
 };
 
 /// The front for a platform whose game centre keeps no saved games.

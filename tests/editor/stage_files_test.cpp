@@ -50,8 +50,7 @@ TEST_F(EditorFileTest, ADamagedFileIsNeverOverwritten) {
     for (const bool beforeOpening : {false, true}) {
         Open();
         if (!beforeOpening) WriteStageFile(damaged);
-        for (const char* button : {"Save", "Play"}) Click(button);
-        if (beforeOpening) Editor().NewStage();
+        for (const char* button : {"Save", "Play", "New"}) Click(button);
         EXPECT_THAT(Status(), HasSubstr("damaged"));
         EXPECT_EQ(ReadFile(File()), damaged);
     }
@@ -76,13 +75,12 @@ TEST_F(EditorFileTest, AnInvalidStageIsSavedButNotPlayed) {
     EXPECT_TRUE(StageGrid::FindLayer(Stored(), 26, PanelType::Cake_A));
 }
 
-TEST_F(EditorFileTest, NewAsksBeforeItEmptiesTheFile) {
+TEST_F(EditorFileTest, NewEmptiesTheStageAndItsFile) {
     Open();
     EXPECT_FALSE(ReadFile(File()));
     Pick("Donut");
     Paint({{0, 0}});
     Click("Save");
-    Click("New");
     EXPECT_EQ(Stored().items[0], ItemType::Donut);
     Click("New");
     EXPECT_EQ(Stored().items[0], ItemType::Normal);

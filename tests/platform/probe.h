@@ -18,6 +18,8 @@ public:
     explicit Probe(Journal& journal) : m_journal(journal) {}
 
     Action onUpdate;
+    /// Called once.
+    Action onDisable;
 
     void Awake() override { Note("awake"); }
     void OnEnable() override { Note("enable"); }
@@ -28,7 +30,10 @@ public:
         if (onUpdate) onUpdate();
     }
     void LateUpdate() override { Note("late"); }
-    void OnDisable() override { Note("disable"); }
+    void OnDisable() override {
+        Note("disable");
+        if (const Action action = std::exchange(onDisable, {})) action();
+    }
     void OnDestroy() override { Note("destroy"); }
     void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
     void OnPointerExit(const PointerEvent&) override { Note("exit"); }

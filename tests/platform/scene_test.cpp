@@ -48,6 +48,15 @@ TEST_F(SceneTest, AnObjectSwitchedOffInMidFrameMissesTheRestOfIt) {
     EXPECT_THAT(journal, ElementsAre("a fixed", "b fixed", "a update", "b disable", "a late"));
 }
 
+TEST_F(SceneTest, AnObjectSwitchedOnAgainByItsOwnHookRestartsAllItsComponents) {
+    SceneObject& window = Root().AddChild("a");
+    window.Add<Probe>(journal).onDisable = [&] { window.SetActive(true); };
+    window.AddChild("b").Add<Probe>(journal);
+    journal.clear();
+    window.SetActive(false);
+    EXPECT_THAT(journal, ElementsAre("a disable", "b disable", "a enable", "b enable"));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPosition) {
     SceneObject& turned = Root().AddChild("turned", Vector2(10, 0));
     turned.SetLocalAngle(90);

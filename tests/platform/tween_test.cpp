@@ -83,6 +83,19 @@ TEST_F(TweenTest, ASequenceKeepsItsTimeLineInEveryLoop) {
                 ElementsAre("start@1", "inserted@15", "there@30", "start@60", "inserted@75", "there@90", "end@120"));
 }
 
+TEST_F(TweenTest, DelayedAndLoopedMembersPlayAlikeInEveryLoopOfASequence) {
+    Sequence(object)
+        .Append(Tweens::LocalMoveX(object, 4, 0.5f).SetEase(Ease::Linear))
+        .Join(Tweens::LocalMoveX(object, 10, 0.5f).SetDelay(0.5f))
+        .Join(Tweens::LocalMoveY(object, 1, 0.25f).SetLoops(2, LoopType::Yoyo))
+        .SetLoops(kForever, LoopType::Yoyo);
+    // A quarter of a second from the start: on the way out, back, and out again.
+    for (const int frames : {15, 90, 30}) {
+        app.Step(frames);
+        EXPECT_LT(Distance(object.LocalPosition(), {2, 1, 0}), 1e-3) << Time::Frame();
+    }
+}
+
 TEST_F(TweenTest, ASequenceKilledByItsOwnCallbackGoesNoFurther) {
     Sequence(object).AppendCallback([&] { Tweens::Kill(object); }).AppendCallback(Note("next")).OnComplete(Note("end"));
     app.Step(5);

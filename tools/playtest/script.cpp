@@ -150,6 +150,7 @@ void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
             throw PlaytestError(fmt::format("line {}, \"{}\": {}", number, line, error.what()));
         }
     }
+    if (script.bad()) throw PlaytestError("the script cannot be read");
 }
 
 }  // namespace marzipan

@@ -102,6 +102,15 @@ void SceneObject::Wake() {
 void SceneObject::RefreshActivity() {
     // Shared by nested calls, each of which works on the entries that it added.
     static std::vector<Component*> affected;
+    // Switched on again by an OnDisable, as a window is that its closing reopens: the components that have not yet
+    // heard of the deactivation must start over too.
+    if (!affected.empty() && m_active && !m_activeInHierarchy) {
+        std::vector<Component*> below;
+        CollectComponents(below);
+        for (Component* component : below) {
+            if (component->IsLive()) component->SyncLiveness();
+        }
+    }
     const std::size_t first = affected.size();
     PropagateActivity(affected);
     for (std::size_t i = first, end = affected.size(); i < end; ++i) affected[i]->SyncLiveness();

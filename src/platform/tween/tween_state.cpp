@@ -30,7 +30,8 @@ float TweenState::TotalDuration() const {
 }
 
 bool TweenState::Goto(float seconds) {
-    if (seconds + kSlack < delay && !begun) return false;
+    // During its delay it leaves the target to others, also in a sequence's later loops.
+    if (seconds + kSlack < delay && !HasMoved()) return false;
     if (!begun) Begin();
 
     const bool atEnd = seconds + kSlack >= TotalDuration();
@@ -99,8 +100,7 @@ void TweenState::SeekEntriesBack(float position) {
         if (entry->time + length < position) continue;
         entry->done = false;
         // One that has not been reached yet was put back to its start when it was passed.
-        const bool moved = entry->tween && entry->tween->begun && entry->tween->m_position > 0;
-        if (moved) entry->tween->Goto(std::max(position - entry->time, 0.f));
+        if (entry->tween && entry->tween->HasMoved()) entry->tween->Goto(std::max(position - entry->time, 0.f));
     }
 }
 

@@ -58,7 +58,7 @@ struct TweenState {
     bool speedBased = false;
     Action onStart, onUpdate, onComplete;
 
-    /// Double, so that an endless loop still moves smoothly after days.
+    /// Double, so that the steps of an endless loop still add up after days.
     double elapsed = 0;
     bool begun = false;
     bool nested = false;
@@ -70,6 +70,7 @@ private:
     void Seek(float position);
     void SeekEntriesForward(float position);
     void SeekEntriesBack(float position);
+    bool HasMoved() const { return m_position > 0 || m_cycle > 0; }
     bool RunsBackward() const { return loopType == LoopType::Yoyo && m_cycle % 2 == 1; }
 
     int m_cycle = 0;

@@ -1,3 +1,4 @@
+#include "core/data/table_rows.h"
 #include "core/text_localization.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/windows/window_templates.h"
@@ -6,11 +7,27 @@
 namespace marzipan {
 namespace {
 
-/// By `Language`, each in its own script.
-constexpr std::array<std::string_view, kLanguageCodes.size()> kLanguageNames = {
-    "한국어",     "English",   "日本語",   "繁體中文",   "简体中文", "हिन्दी",     "العربية", "Русский",
-    "Deutsch",    "Polski",    "Français", "Italiano",   "Español",  "Português", "Türkçe",  "ไทย",
-    "Tiếng Việt", "Indonesia", "Melayu",   "Українська", "Română",   "Nederlands"};
+struct LanguageCard {
+    /// In its own script.
+    std::string_view name;
+    void (LanguageWindow::*onClick)();
+};
+
+/// By `Language`.
+constexpr LanguageCard kLanguageCards[] = {
+    {"한국어", &LanguageWindow::ko_Click},      {"English", &LanguageWindow::en_Click},
+    {"日本語", &LanguageWindow::ja_Click},      {"繁體中文", &LanguageWindow::ch_tw_Click},
+    {"简体中文", &LanguageWindow::ch_cn_Click}, {"हिन्दी", &LanguageWindow::hi_Click},
+    {"العربية", &LanguageWindow::ar_Click},     {"Русский", &LanguageWindow::ru_Click},
+    {"Deutsch", &LanguageWindow::de_Click},     {"Polski", &LanguageWindow::pl_Click},
+    {"Français", &LanguageWindow::fr_Click},    {"Italiano", &LanguageWindow::it_Click},
+    {"Español", &LanguageWindow::es_Click},     {"Português", &LanguageWindow::pt_Click},
+    {"Türkçe", &LanguageWindow::tr_Click},      {"ไทย", &LanguageWindow::th_Click},
+    {"Tiếng Việt", &LanguageWindow::vi_Click},  {"Indonesia", &LanguageWindow::id_Click},
+    {"Melayu", &LanguageWindow::ms_Click},      {"Українська", &LanguageWindow::uk_Click},
+    {"Română", &LanguageWindow::ro_Click},      {"Nederlands", &LanguageWindow::nl_Click},
+};
+static_assert(std::size(kLanguageCards) == kLanguageCodes.size());
 
 constexpr std::string_view kLicences =
     "\nMade with SDL (zlib licence), FreeType (FreeType licence), Raqm and HarfBuzz (MIT), libunibreak (zlib), "
@@ -93,22 +110,22 @@ void BuildLanguageWindow(SceneObject& root) {
     window.m_titletxt = &dialog.Title();
     dialog.CloseButton([&] { window.ExitClick(); });
 
-    for (int index = 0; const std::string_view name : kLanguageNames) {
+    for (int index = 0; const LanguageCard& entry : kLanguageCards) {
         const auto language = static_cast<Language>(index);
         const int row = index / kColumns;
-        const bool aloneInRow = index % kColumns == 0 && index + 1 == std::ssize(kLanguageNames);
+        const bool aloneInRow = index % kColumns == 0 && index + 1 == std::ssize(kLanguageCards);
         const int column = aloneInRow ? 0 : index % kColumns - 1;
         const ButtonParts card = dialog.TouchArea(
             "Language_" + std::string(kLanguageCodes[index++]),
             {.x = kPitch.x * column, .y = dialog.ContentTop() - kCard.y / 2 - kPitch.y * row, .width = kCard.x},
-            [&window, language] { window.Choose(language); });
+            [&window, &entry] { (window.*entry.onClick)(); });
         card.look.Picture("panel", {.width = kCard.x, .height = kCard.y});
         UISprite& mark = card.look.Picture("panel_gold", {.width = kCard.x, .height = kCard.y});
         Pane(mark.Object()).Picture("tick", {.x = kCard.x / 2 - 16, .y = kCard.y / 2 - 14, .scale = 0.7f});
         window.m_languageList.push_back(&mark);
 
         // A name keeps its own typeface, whichever language is chosen.
-        UILabel& label = card.look.Label("Name", {.literal = name, .y = 2, .width = kCard.x - 28, .size = 27});
+        UILabel& label = card.look.Label("Name", {.literal = entry.name, .y = 2, .width = kCard.x - 28, .size = 27});
         label.Object().Get<FontManager>()->SetEnabled(false);
         label.Style().font = language == Language::KO ? Font::RoundedHangul : Font::Rounded;
         label.Style().wrap = false;

@@ -39,10 +39,6 @@ void OptionWindow::OnDisable() {
     if (std::exchange(m_signingIn, false) && Loading::Instance) Loading::Instance->SetShow(false);
 }
 
-void OptionWindow::BackButtonClick() {
-    m_licence->ActiveSelf() ? CloseSupport() : Close();
-}
-
 void OptionWindow::LanguageClick() {
     WindowManager::Instance->Open(WindowIds::language_window);
 }
@@ -66,9 +62,7 @@ Routine OptionWindow::SignInThen(GPGS_Manager::SaveGameType type) {
     m_signingIn = true;
     Loading::Instance->SetShow(true, LoadingType::Circle);
     services.LoginGPGS();
-    // After a refusal there is nothing to wait for, and the spinner takes every touch.
-    const auto isPending = [&services] { return !services.IsAuthenticated() && services.IsSigningIn(); };
-    for (int waited = 0; waited < kSignInSeconds && isPending(); ++waited) co_await Seconds(1);
+    for (int waited = 0; waited < kSignInSeconds && !services.IsAuthenticated(); ++waited) co_await Seconds(1);
     m_signingIn = false;
     Loading::Instance->SetShow(false);
 
@@ -105,8 +99,8 @@ void LanguageWindow::OnInit() {
     m_titletxt->Object().Get<FontManager>()->FontSetting();
 }
 
-void LanguageWindow::Choose(Language language) {
-    TableDataManager::Instance->LocalTextSetting(kLanguageCodes[static_cast<std::size_t>(language)]);
+void LanguageWindow::Choose(std::string_view code) {
+    TableDataManager::Instance->LocalTextSetting(code);
     OnInit();
     if (auto* settings = WindowManager::Instance->GetWindow<OptionWindow>(WindowIds::option_window)) settings->OnInit();
     TextLocalization::ChangeCall.Raise();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/base_window.h"
-#include "core/data/table_rows.h"
 #include "core/text_ids.h"
 #include "services/gpgs_manager.h"
 
@@ -43,7 +43,7 @@ public:
 
     void OnInit() override;
     void OnDisable() override;
-    void BackButtonClick() override;
+    void BackButtonClick() override { Close(); }
 
 private:
     void Offer(Text question, GPGS_Manager::SaveGameType type);
@@ -61,11 +61,35 @@ public:
     int m_nowLanguageindex = 0;
     UILabel* m_titletxt = nullptr;
 
-    void Choose(Language language);
+    void ko_Click() { Choose("ko"); }
+    void en_Click() { Choose("en"); }
+    void ja_Click() { Choose("ja"); }
+    void ch_tw_Click() { Choose("zh_tw"); }
+    void ch_cn_Click() { Choose("zh_cn"); }
+    void hi_Click() { Choose("hi"); }
+    void ar_Click() { Choose("ar"); }
+    void ru_Click() { Choose("ru"); }
+    void de_Click() { Choose("de"); }
+    void pl_Click() { Choose("pl"); }
+    void fr_Click() { Choose("fr"); }
+    void it_Click() { Choose("it"); }
+    void es_Click() { Choose("es"); }
+    void pt_Click() { Choose("pt"); }
+    void tr_Click() { Choose("tr"); }
+    void th_Click() { Choose("th"); }
+    void vi_Click() { Choose("vi"); }
+    void id_Click() { Choose("id"); }
+    void ms_Click() { Choose("ms"); }
+    void uk_Click() { Choose("uk"); }
+    void ro_Click() { Choose("ro"); }
+    void nl_Click() { Choose("nl"); }
     void ExitClick() { Close(); }
 
     void OnInit() override;
     void BackButtonClick() override { Close(); }
+
+private:
+    void Choose(std::string_view code);
 };
 
 /// The how-to-play pages.
