@@ -80,6 +80,7 @@ enum class Text {
     BankFilling = 272,
     FreeRewardTitle = 288,
     FreeRewardInfo = 289,
+    StageUnavailable = 300,
 
     // Stage screens: 320 to 359.
     Moves = 321,

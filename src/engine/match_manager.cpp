@@ -25,6 +25,7 @@
 #include "ui/stage_item_manager.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
+#include "ui/windows/message_windows.h"
 #include "ui/windows/mission_window.h"
 
 namespace marzipan {
@@ -104,6 +105,7 @@ void MatchManager::StartGame() {
         StartGame(*stage);
     } else {
         EndGame();
+        NoticeWindow::Show(Text::StageUnavailable);
     }
 }
 

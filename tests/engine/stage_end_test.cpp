@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
+#include "core/game_manager.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/resources.h"
 #include "playtest/bot.h"
 #include "support/stage_fixture.h"
 #include "ui/ui_three_match.h"
@@ -116,6 +118,22 @@ TEST_F(StageEndTest, AStageLeftAtAnyFrameLeavesNothingBehind) {
             driver.Wait(30);
         }
         ASSERT_EQ(PlayAnother(), undisturbed);
+    }
+}
+
+TEST_F(StageEndTest, AStageThatCannotBeLoadedGivesANoticeAndTheMapAndCostsNothing) {
+    Start(EasyStage(5));
+    GameManager& game = *GameManager::Instance;
+    Resources::Override("Data/Stage/7.zip", "no archive");
+    const int newest = game.m_GameData->gameInfo.currentStage;
+    for (const int stage : {7, 9999}) {
+        game.SetGameState(GAMESTATE::ThreeMatch);
+        game.GameStart(stage);
+        driver.Settle();
+        EXPECT_EQ(game.GetGameState(), GAMESTATE::WorldMap);
+        ASSERT_THAT(Driver::Windows(), testing::Contains("notice_window"));
+        EXPECT_EQ(game.m_GameData->gameInfo.currentStage, newest);
+        EXPECT_EQ(game.m_GameData->SSD_GetData(stage)->m_failCnt, 0);
     }
 }
 
