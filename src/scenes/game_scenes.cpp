@@ -31,7 +31,7 @@ constexpr float kSpinnerSpeed = -360;  // degrees a second
 Pane AddInterface(SceneObject& root) {
     SceneObject& object = root.AddChild("Interface");
     object.Add<UIRoot>();
-    object.Add<FitController>().m_ListPPI_Ratio = {{3, 4}};
+    object.Add<FitController>();
     return Pane(object);
 }
 

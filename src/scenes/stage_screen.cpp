@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/screen_fitting.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
 #include "scenes/effect_particles.h"
+#include "scenes/playfield.h"
 #include "scenes/stage_screen_parts.h"
 #include "ui/boosters.h"
 #include "ui/goal_item.h"
@@ -160,6 +163,10 @@ void BuildBlock(const Pane& screen, UI_ThreeMatch& display) {
         *cover = &block.Picture("white", {.width = kBandWidth, .height = kBandWidth, .tint = kShade});
         (*cover)->depth = UI_ThreeMatch::kBlockDepth;
     }
+    covers.m_band = &Scene::Current().Root().AddChild("BlockBand").Add<SpriteRenderer>(FindSprite("white"));
+    covers.m_band->color = kShade;
+    covers.m_band->depth = kBehindBoardDepth;
+    covers.m_band->SetEnabled(false);
     block.Object().SetActive(false);
     display.m_Block = &block.Object();
 }

@@ -59,7 +59,7 @@ void AddPointers(const Pane& front, TutorialManager& tutorial) {
     tutorial.Arrow = &arrow.Object();
 
     constexpr Vector2 kFingertip{0.31f, 0.96f};
-    tutorial.Finger = &front.Picture("finger");
+    tutorial.Finger = &front.Picture("finger", {.scale = 0.8f});
     tutorial.Finger->pivot = kFingertip;
     tutorial.Finger->Object().SetActive(false);
 }
@@ -67,7 +67,7 @@ void AddPointers(const Pane& front, TutorialManager& tutorial) {
 SceneObject* ObjectOf(DisplayPart part, const UI_ThreeMatch& display) {
     switch (part) {
         case DisplayPart::Goals: return display.m_listGoalItem.front()->Object().Parent();
-        case DisplayPart::Moves: return display.m_moveLabel->Object().Parent();
+        case DisplayPart::Moves: return display.m_moveLabel->Object().Parent()->Parent();
         case DisplayPart::Score: return display.m_scoreLabel->Object().Parent();
         default: return display.m_cashItemCovers[static_cast<int>(part) - static_cast<int>(DisplayPart::Hammer)];
     }

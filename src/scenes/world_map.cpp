@@ -2,7 +2,7 @@
 
 #include "core/screen_fitting.h"
 #include "platform/tween/animator.h"
-#include "scenes/kit/pane.h"
+#include "scenes/kit/counter_plate.h"
 #include "ui/map_decorations.h"
 #include "ui/menu_manager.h"
 #include "ui/ui_world_map.h"
@@ -16,7 +16,6 @@ constexpr float kOfferRow = -146;
 constexpr float kButtonRow = 84;  // from the bottom
 constexpr float kSideButtons = 246;
 constexpr float kRoundButton = 92;
-constexpr Color kWell = Color::Rgb(0x4f240b);
 
 /// Keeps touches from the rows of the list that have faded out behind a bar.
 void AddTouchGuard(Pane bar, float height, float direction) {
@@ -41,16 +40,14 @@ Counter AddCounter(Pane bar, std::string name, const CounterOptions& options, Ac
     const TouchOptions touch{.x = options.x, .y = kCounterRow, .width = options.width, .silent = options.silent};
     const Pane look = bar.TouchArea(std::move(name), touch, std::move(onClick)).look;
     const float left = -options.width / 2, textLeft = left + 60, textRight = -left - options.rightRoom;
-    look.Picture("pill", {.x = 5, .width = options.width - 10});
-    // A dark well, because the amounts that are not enough yet are written in grey.
-    look.Picture("round_rect", {.x = 6, .y = 2, .width = options.width - 28, .height = 44, .tint = kWell});
+    AddCounterPlate(look, {5, 0}, {options.width - 10, 60});
     UISprite& icon = look.Picture(options.icon, {.x = left + 26, .y = 2, .width = 64, .height = 64});
     UILabel& label = look.Label("Amount", {.x = (textLeft + textRight) / 2,
                                            .y = 2,
                                            .width = textRight - textLeft,
                                            .height = 52,
                                            .size = WorldMapUI::kCoinFontSize,
-                                           .ink = {kWhite, {}}});
+                                           .ink = kCounterInk});
     label.Style().wrap = false;
     return {look, icon.Object(), label};
 }
@@ -83,7 +80,7 @@ void AddOffers(Pane bar, WorldMapUI& ui) {
     ui.m_adCoinSprite = free.face;
     ui.m_adCoinTween = &AddPulse(free.face->Object());
     const Pane clock(free.look.Picture("pill_dark", {.y = -32, .width = 92}).Object());
-    ui.m_adCoinCoolTime = &clock.Label("Time", {.width = 84, .size = 22, .ink = {kWhite, {}}});
+    ui.m_adCoinCoolTime = &clock.Label("Time", {.width = 84, .size = 22, .ink = kCounterInk});
 
     const ButtonParts gift = AddOffer(bar, "StarGift", "star_gift", 0, [&ui] { ui.OnClickExchangesStar(); });
     ui.m_statGiftTween = &AddPulse(gift.face->Object(), 1.18f, 0.4f);

@@ -17,6 +17,10 @@ constexpr float kPageEndSeconds = 0.2f;
 
 }  // namespace
 
+void TutorialManager::Start() {
+    GameManager::ResolutionChange.Subscribe(*this, [this] { StartRoutine(RefitPage()); });
+}
+
 bool TutorialManager::Tutorial_Start(int stage, int start_page, int end_page) {
     if (isTutorial) Tutorial_Init(false);
     ApplyItemCover(stage, true, true);

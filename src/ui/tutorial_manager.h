@@ -45,6 +45,8 @@ public:
     /// The page on show, or the last one while the next is awaited.
     const TutorialInfo* CurrentInfo = nullptr;
 
+    void Start() override;
+
     /// Unlocks the stage's booster, if it has one, and returns whether it has a page in that range.
     bool Tutorial_Start(int stage, int start_page, int end_page);
     /// Closes the present page; the next follows when the board rests.
@@ -80,12 +82,16 @@ private:
     // Showing a page: tutorial_page.cpp.
     void Tutorial_Set(const Pages& list_lnfo);
     void ShowTalkBox(const TutorialInfo& page);
+    float TalkBoxHeight(const TutorialInfo& page) const;
+    Points ShowMarks(const TutorialInfo& page);
     void ShowCells(const TutorialInfo& page, Points& touchPoints);
     void ShowTargets(const TutorialInfo& page, Points& touchPoints);
     void CutOut(const Rect& rect, bool takesTouches);
     void ShowArrow(const Rect& target, bool below);
     void ShowFinger(const Points& touchPoints);
     void ShowButtons(bool isLastPage, bool asksForTouch);
+    Routine RefitPage();
+    void ClearMarks();
     void ClearPage();
 
     Pages List_CurrentInfo;

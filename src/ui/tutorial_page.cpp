@@ -41,6 +41,17 @@ const SceneObject* FindTarget(const TutorialInfo& page, int index) {
     return nullptr;
 }
 
+void PulsePieces(const TutorialInfo& page) {
+    MatchManager& match = *MatchManager::Instance;
+    std::vector<Item*> focus;
+    for (const BoardInfo& info : page.List_MaskBoard) {
+        const glm::ivec2 cell(info.coordinate);
+        const Board* board = match.GetBoard(cell.x, cell.y);
+        if (info.focus && board && board->m_item) focus.push_back(board->m_item);
+    }
+    if (!focus.empty()) match.FocusShow(focus);
+}
+
 }  // namespace
 
 void TutorialManager::Tutorial_Set(const Pages& list_lnfo) {
@@ -48,12 +59,11 @@ void TutorialManager::Tutorial_Set(const Pages& list_lnfo) {
     const TutorialInfo& page = *(CurrentInfo = list_lnfo[CurrentInfoIndex++]);
     isTutorial = isDirty = true;
     Root->SetActive(true);
+    TouchedCount = static_cast<int>(std::ranges::count_if(page.List_MaskBoard, &BoardInfo::touch));
 
-    Points touchPoints;
     ShowTalkBox(page);
-    ShowCells(page, touchPoints);
-    ShowTargets(page, touchPoints);
-    ShowFinger(touchPoints);
+    PulsePieces(page);
+    const Points touchPoints = ShowMarks(page);
     ShowButtons(CurrentInfoIndex == list_lnfo.size(), !touchPoints.empty());
 
     if (page.List_Seed.empty()) return;
@@ -72,29 +82,33 @@ void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
     TextBox->SetLocalX(static_cast<float>(left - right) * kRoomForCharacter);
     TalkLabel->SetText(Localize(*page.m_TextTableIndex));
 
-    const float highest = Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y;
-    TalkBox->SetLocalPosition(Vector2(left ? -kTalkBoxAwayX : kTalkBoxAwayX, std::min(page.m_TalkBox_Hight, highest)));
+    TalkBox->SetLocalPosition(Vector2(left ? -kTalkBoxAwayX : kTalkBoxAwayX, TalkBoxHeight(page)));
     Tweens::LocalMoveX(*TalkBox, 0, kSlideInSeconds).SetEase(Ease::OutSine);
 }
 
+float TutorialManager::TalkBoxHeight(const TutorialInfo& page) const {
+    const float highest = Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y;
+    return std::min(page.m_TalkBox_Hight, highest);
+}
+
+// The cut-outs, the arrow and the finger. Returns the places that the player is to touch.
+TutorialManager::Points TutorialManager::ShowMarks(const TutorialInfo& page) {
+    Points touchPoints;
+    ShowCells(page, touchPoints);
+    ShowTargets(page, touchPoints);
+    ShowFinger(touchPoints);
+    return touchPoints;
+}
+
 void TutorialManager::ShowCells(const TutorialInfo& page, Points& touchPoints) {
-    MatchManager& match = *MatchManager::Instance;
-    const Vector2 firstCell = Vector2(match.m_gameField->Position()) / kCellPitch;
+    const Vector2 firstCell = Vector2(MatchManager::Instance->m_gameField->Position()) / kCellPitch;
     const Vector2 downwards{1, -1};
-    std::vector<Item*> focus;
-    TouchedCount = 0;
     for (const BoardInfo& info : page.List_MaskBoard) {
         const glm::ivec2 cell(info.coordinate);
         const Vector2 center = (firstCell + Vector2(cell) * downwards) * kCellSide + info.addPos * downwards;
         CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true);
-        if (info.touch) {
-            touchPoints.push_back(center);
-            ++TouchedCount;
-        }
-        const Board* board = match.GetBoard(cell.x, cell.y);
-        if (info.focus && board && board->m_item) focus.push_back(board->m_item);
+        if (info.touch) touchPoints.push_back(center);
     }
-    if (!focus.empty()) match.FocusShow(focus);
 }
 
 void TutorialManager::ShowTargets(const TutorialInfo& page, Points& touchPoints) {
@@ -166,10 +180,23 @@ void TutorialManager::SetBtnPostion(SceneObject& obj, int index) {
     obj.SetLocalPosition({x, kButtonY, -1});
 }
 
-void TutorialManager::ClearPage() {
+Routine TutorialManager::RefitPage() {
+    co_await EndOfFrame();  // by then the bars have followed the screen's edges
+    if (!AwaitsPlayer()) co_return;
+    ClearMarks();
+    ShowMarks(*CurrentInfo);
+    TalkBox->SetLocalY(TalkBoxHeight(*CurrentInfo));
+}
+
+void TutorialManager::ClearMarks() {
     Finger_Seq.Kill();
-    for (SceneObject* object : {Root, Btn_Skip, Btn_Next, Arrow, &Finger->Object()}) object->SetActive(false);
+    for (SceneObject* pointer : {Arrow, &Finger->Object()}) pointer->SetActive(false);
     for (SceneObject* mask : std::exchange(List_Mask, {})) ObjectPool::Instance->Restore(*mask);
+}
+
+void TutorialManager::ClearPage() {
+    for (SceneObject* object : {Root, Btn_Skip, Btn_Next}) object->SetActive(false);
+    ClearMarks();
 }
 
 }  // namespace marzipan

@@ -1,16 +1,19 @@
 #include "ui/ui_block.h"
 
 #include "engine/match_manager.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/widgets.h"
 
 namespace marzipan {
 namespace {
 
-/// Lays the cover beyond the upper edge of a row of the board: above it for `side` 1, below it for -1.
-void PlaceAtRow(UISprite& cover, int row, float side) {
-    const float edge =
-        MatchManager::Instance->m_gameField->Position().y + kCellPitch * (0.5f - static_cast<float>(row));
+float UpperEdgeOfRow(int row) {
+    return MatchManager::Instance->m_gameField->Position().y + kCellPitch * (0.5f - static_cast<float>(row));
+}
+
+/// Lays the cover beyond a height in the world: above it for `side` 1, below it for -1.
+void PlaceBeyond(UISprite& cover, float edge, float side) {
     Scene& scene = Scene::Current();
     const Vector3 seen = scene.GetCamera(Layer::World).SeenBy(scene.GetCamera(Layer::Interface), {0, edge, 0});
     SceneObject& object = cover.Object();
@@ -20,10 +23,24 @@ void PlaceAtRow(UISprite& cover, int row, float side) {
 
 }  // namespace
 
+void UIBlock::OnEnable() {
+    m_band->SetEnabled(true);
+    Place();
+}
+
+void UIBlock::OnDisable() {
+    m_band->SetEnabled(false);
+}
+
 void UIBlock::Place() {
     const MatchManager& match = *MatchManager::Instance;
-    PlaceAtRow(*Top_spr, match.TopEmptyCnt, 1);
-    PlaceAtRow(*Bottom_spr, MatchDefine::MaxY - match.BottomEmptyCnt, -1);
+    const float top = UpperEdgeOfRow(match.TopEmptyCnt);
+    const float bottom = UpperEdgeOfRow(MatchDefine::MaxY - match.BottomEmptyCnt);
+    PlaceBeyond(*Top_spr, top, 1);
+    PlaceBeyond(*Bottom_spr, bottom, -1);
+
+    m_band->size = Vector2(Scene::Current().GetCamera(Layer::World).VisibleRect().Size().x, top - bottom);
+    m_band->Object().SetPosition({0, (top + bottom) / 2, 0});
 }
 
 }  // namespace marzipan

@@ -17,6 +17,7 @@
 #include "platform/system/window.h"
 #include "scenes/game_scenes.h"
 #include "services/ad_manager.h"
+#include "ui/tutorial_manager.h"
 #include "ui/windows/agreement_window.h"
 #include "ui/windows/mission_window.h"
 
@@ -229,6 +230,7 @@ void Driver::Launch(int number) {
     // A first run begins stage 1 by itself, a frame after the start-up.
     Wait(2);
     MatchManager& match = *MatchManager::Instance;
+    if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_Init(false);
     // Only the packaged set has tutorials.
     const int packagedSet = std::exchange(match.m_DataSet, 1);
     GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);

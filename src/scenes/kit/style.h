@@ -39,8 +39,6 @@ inline constexpr Ink kSoftInk{Color::Rgb(0x8a5a36), {}};
 inline constexpr Ink kGoldInk{Color::Rgb(0xa85400), {}};
 inline constexpr Ink kLinkInk{Color::Rgb(0x1262d1), {}};
 inline constexpr Ink kWarningInk{Color::Rgb(0xc4123a), {}};
-/// For counters whose mark-up greys a part of them, which stays legible inside the outline.
-inline constexpr Ink kCounterInk{kWhite, Color::Rgb(0x5a2a0c)};
 /// On a background picture or the dimmer.
 inline constexpr Ink kSkyInk{kWhite, kPurple.dark};
 

@@ -3,10 +3,12 @@
 #include "core/player_asset_manager.h"
 #include "platform/tween/animator.h"
 #include "scenes/effect_particles.h"
+#include "scenes/kit/counter_plate.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/native_ad_panel.h"
 #include "scenes/stage_screen_parts.h"
 #include "scenes/windows/window_templates.h"
+#include "ui/ui_three_match.h"
 #include "ui/windows/game_result_window.h"
 #include "ui/windows/reserves_coin_window.h"
 
@@ -87,6 +89,20 @@ private:
     const Sprite* m_off;
 };
 
+/// Fades the stage's bars away while the window is open, because its counters and offers lie just over them.
+class HideStageBars : public Component {
+public:
+    void OnEnable() override { Tweens::Fade(Bars(), 0, kSeconds).OwnedBy(Object()); }
+    void OnDisable() override {
+        if (UI_ThreeMatch::Instance) Bars().alpha = 1;
+    }
+
+private:
+    static constexpr float kSeconds = 0.2f;
+
+    static DrawGroup& Bars() { return *UI_ThreeMatch::Instance->m_threeMatchObject->Group(); }
+};
+
 struct Counter {
     SceneObject* button;
     UILabel* label;
@@ -95,7 +111,7 @@ struct Counter {
 
 Counter AddCounter(const Pane& head, std::string name, std::string_view icon, float x, float textSize, Action onClick) {
     const ButtonParts button = head.TouchArea(std::move(name), {.x = x, .y = 104, .width = 230}, std::move(onClick));
-    button.look.Picture("pill", {.x = 14, .width = 200, .height = 72});
+    AddCounterPlate(button.look, {14, 0}, {200, 76});
     UISprite& picture = button.look.Picture(icon, {.x = -76, .y = 2, .width = 92, .height = 92});
     UILabel& label =
         button.look.Label("Count", {.x = 34, .y = 2, .width = 128, .height = 60, .size = textSize, .ink = kCounterInk});
@@ -145,6 +161,7 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
 
 void BuildGameResultWindow(SceneObject& root) {
     auto& window = root.Add<GameResultWindow>();
+    root.Add<HideStageBars>();
     Dialog dialog(root, {.height = GameResultWindow::kShortHeight});
     const Pane head(dialog.Head());
     const Pane foot = dialog.Group("Foot");
@@ -179,7 +196,7 @@ void BuildReservesCoinWindow(SceneObject& root) {
 
     dialog.Picture("glow", {.y = 136, .width = 320, .height = 320, .tint = kSunlight});
     dialog.Picture("piggy_bank", {.y = 136, .scale = 1.15f});
-    dialog.Picture("pill_dark", {.y = -6, .width = 340, .height = 56});
+    AddCounterPlate(dialog, {0, -8}, {340, 64});
     dialog.Picture("coin", {.x = -160, .y = -6});
     window.m_CoinLabel = &dialog.Label("Banked", {.x = 16, .y = -6, .width = 270, .size = 32, .ink = kCounterInk});
     window.m_noticLabel = &dialog.Paragraph({.y = -100, .height = 104, .size = 28});
