@@ -184,7 +184,9 @@ void BuildWorldMap(SceneObject& screen) {
     auto& ui = screen.Add<WorldMapUI>();
     const Pane map(screen);
     ui.m_backSpriteName = {"bg_map", "bg_stage_1", "bg_stage_2", "bg_stage_3", "bg_stage_4"};
-    ui.m_background = &map.Backdrop(ui.m_backSpriteName.front());
+    // A wide screen loses sky, so that the scenery keeps its ground.
+    ui.m_background = &map.Anchored("Landscape", UIAnchor::kBottom).Backdrop(ui.m_backSpriteName.front());
+    ui.m_background->pivot.y = 0;
     AddMapScenery(map);
     AddStageList(map);
 

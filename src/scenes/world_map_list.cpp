@@ -19,12 +19,33 @@ constexpr Hue kRowHues[] = {kPink, kBlue, kGreen, kPurple};
 /// The button chooses the fill; the outline sets any of them off from the tile.
 constexpr Ink kNumberInk{kGrey.dark, kWhite};
 
-SceneObject& AddNextMarker(Pane look) {
+/// Makes one label say what another says.
+class EchoLabel : public Component {
+public:
+    EchoLabel(UILabel& label, const UILabel& source) : m_label(label), m_source(source) {}
+    void LateUpdate() override { m_label.SetText(m_source.GetText()); }
+
+private:
+    UILabel& m_label;
+    const UILabel& m_source;
+};
+
+/// Numbers are drawn after all the tiles of their row, so that they make one batch.
+UILabel& AddNumber(Pane pane, const Ink& ink, int depth) {
+    UILabel& number = pane.Label("Number", {.y = 8, .width = 104, .size = 46, .ink = ink});
+    number.depth = depth;
+    return number;
+}
+
+/// The next stage's number is grey like those of the locked ones, so the marker writes it again on top.
+SceneObject& AddNextMarker(Pane look, const UILabel& number) {
     const Pane marker = look.Group("Next");
     SceneObject& glow = marker.Picture("stage_glow").Object();
     AddPulse(glow, 1.08f, 0.7f);
     glow.Add<TweenAlpha>(0.6f, 1.f, 0.7f);
     marker.Picture("stage_orange");
+    UILabel& echo = AddNumber(marker, {kOrange.dark, kWhite}, number.depth + 1);
+    echo.Object().Add<EchoLabel>(echo, number);
     return marker.Object();
 }
 
@@ -48,11 +69,9 @@ StageItem& AddStageButton(Pane row, float x) {
     item.m_Cover = &parts.look.Picture("stage_grey").Object();
     item.m_BackSprite = &parts.look.Picture("stage_pink");
     item.m_Back = &item.m_BackSprite->Object();
-    item.m_Select = &AddNextMarker(parts.look);
+    item.m_StageNum = &AddNumber(parts.look, kNumberInk, 1);
+    item.m_Select = &AddNextMarker(parts.look, *item.m_StageNum);
     AddStars(parts.look, item);
-    item.m_StageNum = &parts.look.Label("Number", {.y = 8, .width = 104, .size = 46, .ink = kNumberInk});
-    // Drawn after all the tiles of its row, so that the numbers make one batch.
-    item.m_StageNum->depth = 1;
     for (const Hue& hue : kRowHues) {
         item.m_backAtlasName.push_back(hue.Sprite("stage"));
         item.m_labelColors.push_back(hue.dark);

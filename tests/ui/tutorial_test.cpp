@@ -1,4 +1,5 @@
 #include "core/game_manager.h"
+#include "platform/widgets/widgets.h"
 #include "support/stage_fixture.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
@@ -99,6 +100,18 @@ TEST_F(TutorialTest, SkipAndTheBackKeyEndItAndGiveTheBoardBack) {
     const int moves = MovesLeft();
     SpareMove();
     EXPECT_EQ(MovesLeft(), moves - 1);
+}
+
+TEST_F(TutorialTest, APageFollowsTheDisplayWhenTheScreenChangesItsShape) {
+    SceneObject& target = UI_ThreeMatch::Instance->m_moveLabel->Object();
+    constexpr int kIndex = 99;
+    UI_ThreeMatch::Instance->List_Tutorial_Target.push_back({kStage, 0, kIndex, &target});
+    Teach({{.List_MaskTarget = {{.index = kIndex, .bound = Vector2(100), .touch = true}}}});
+
+    Screen::Resize(400, 1100);
+    driver.Wait(1);
+    EXPECT_NEAR(Tutorial().Finger->Object().Position().y, target.Position().y, 1e-4);
+    EXPECT_EQ(Page(), 0);
 }
 
 TEST_F(TutorialTest, AStageUnlocksItsBoosterForGoodEvenWithoutPages) {

@@ -76,17 +76,22 @@ void BuildStars(const Pane& head, GameResultWindow& window) {
 /// Gives a button a grey face while it is off, where darkening alone would look like a press.
 class GreyWhenOff : public Component {
 public:
-    explicit GreyWhenOff(const ButtonParts& parts)
-        : m_parts(parts), m_on(parts.face->sprite), m_off(FindSprite(kGrey.Sprite("button"))) {
+    GreyWhenOff(const ButtonParts& parts, const Hue& hue)
+        : m_parts(parts), m_on(parts.face->sprite), m_off(FindSprite(kGrey.Sprite("button"))), m_outline(hue.dark) {
         parts.button->disabledColor = kWhite;
     }
 
-    void LateUpdate() override { m_parts.face->sprite = m_parts.button->IsInteractable() ? m_on : m_off; }
+    void LateUpdate() override {
+        const bool on = m_parts.button->IsInteractable();
+        m_parts.face->sprite = on ? m_on : m_off;
+        if (m_parts.label) m_parts.label->Style().outlineColor = on ? m_outline : kGrey.dark;
+    }
 
 private:
     ButtonParts m_parts;
     const Sprite* m_on;
     const Sprite* m_off;
+    Color m_outline;
 };
 
 /// Fades the stage's bars away while the window is open, because its counters and offers lie just over them.
@@ -135,7 +140,7 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
         const ButtonParts button = foot.Button(
             std::move(name), {.style = hue, .icon = "icon_video", .x = x, .y = -60, .width = 256}, std::move(onClick));
         button.icon->Object().SetLocalX(-78);
-        button.object->Add<GreyWhenOff>(button);
+        button.object->Add<GreyWhenOff>(button, hue);
         return button;
     };
     const ButtonParts gold = offer("AdGold", kOrange, -138, [&] { window.OnClickAdGold(); });
@@ -174,8 +179,8 @@ void BuildGameResultWindow(SceneObject& root) {
     BuildCounters(head, window);
     BuildStars(head, window);
     window.m_myScore = &head.Label("Score", {.y = -224, .width = 400, .size = 46});
-    head.Picture("coin", {.x = -44, .y = -274, .scale = 0.68f});
-    window.m_rewardGold = &head.Label("Gold", {.x = 34, .y = -274, .width = 104, .size = 32, .ink = kGoldInk});
+    head.Picture("coin", {.x = -36, .y = -274, .scale = 0.68f});
+    window.m_rewardGold = &head.Label("Gold", {.x = 22, .y = -274, .width = 76, .size = 32, .ink = kGoldInk});
 
     constexpr float kButtonY = -352;
     head.Button("Replay",
@@ -203,7 +208,7 @@ void BuildReservesCoinWindow(SceneObject& root) {
 
     const ButtonParts buy =
         dialog.Button("Buy", {.literal = "", .y = dialog.ButtonRow()}, [&] { window.ButtonClick(); });
-    buy.object->Add<GreyWhenOff>(buy);
+    buy.object->Add<GreyWhenOff>(buy, kGreen);
     window.m_button = buy.button;
     window.m_btnLabel = buy.label;
 }

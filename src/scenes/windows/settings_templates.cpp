@@ -54,8 +54,9 @@ void AddLicencePanel(const Dialog& dialog, OptionWindow& window) {
     window.m_licence = &panel.Object();
     panel.Shade("Shade");
     panel.Picture("frame", {.width = 580, .height = 700});
+    panel.Picture("title_logo", {.y = 252, .width = 400, .height = 130});
     window.m_licenceLabel =
-        &panel.Label("Text", {.literal = kLicences, .y = 60, .width = 500, .height = 500, .size = 24});
+        &panel.Label("Text", {.literal = kLicences, .y = -10, .width = 500, .height = 380, .size = 24});
     panel.Button("CloseAbout", {.text = Text::Ok, .y = -262}, [&window] { window.CloseSupport(); });
 }
 
