@@ -11,10 +11,17 @@ constexpr float kLow = -440, kMiddle = 0, kHigh = 400;
 /// The cells from one corner to the other.
 struct Area {
     int left, top, right, bottom;
+    /// Takes in the markers that lie on the upper and lower edges as well.
+    bool withMarkers = false;
 };
 
 constexpr Area At(int x, int y) {
     return {x, y, x, y};
+}
+
+constexpr Area WithMarkers(Area area) {
+    area.withMarkers = true;
+    return area;
 }
 
 struct Swap {
@@ -22,9 +29,13 @@ struct Swap {
 };
 
 BoardInfo CutOutOf(const Area& area) {
+    constexpr float kMarkerOverhang = 22;
+    const float margin = area.withMarkers ? kMarkerOverhang : 0;
+    const Vector2 moreCells(area.right - area.left, area.bottom - area.top);
     // A cut-out grows upwards from its cell.
     return {.coordinate = {area.left, area.bottom},
-            .addSize = Vector2(area.right - area.left, area.bottom - area.top) * TutorialManager::kCellSide};
+            .addPos = {0, margin},
+            .addSize = moreCells * TutorialManager::kCellSide + Vector2(0, 2 * margin)};
 }
 
 /// Shows some cells and explains them. The talk box goes to the other half of the screen.
@@ -33,7 +44,7 @@ TutorialInfo Explain(Text text, std::initializer_list<Area> areas) {
     TutorialInfo page{.m_TextTableIndex = text, .m_TalkBox_Hight = kLow};
     for (const Area& area : areas) {
         page.List_MaskBoard.push_back(CutOutOf(area));
-        if (area.bottom > kLowestRowAboveTheBox) page.m_TalkBox_Hight = kHigh;
+        if (area.bottom + area.withMarkers > kLowestRowAboveTheBox) page.m_TalkBox_Hight = kHigh;
     }
     return page;
 }
@@ -91,10 +102,10 @@ std::vector<Lesson> Lessons() {
         {9, {AskFor(TutorialCombination, {{5, 4}, {4, 4}}, {})}},
         {10, {Explain(TutorialBread, {{0, 5, 8, 5}, {1, 6, 7, 6}, {2, 7, 6, 7}})}},
         {11, {Explain(TutorialFixedBlock, {At(1, 3), At(4, 3), At(7, 3), At(2, 6), At(6, 6)})}},
-        {12, {Explain(TutorialFood, {{4, 1, 4, 7}}), Explain(TutorialFoodExit, {{1, 7, 7, 8}})}},
+        {12, {Explain(TutorialFood, {{4, 1, 4, 7}}), Explain(TutorialFoodExit, {WithMarkers({1, 7, 7, 7})})}},
         {kBombStage, {PointAt(TutorialBombBooster, DisplayPart::Bomb)}},
         {14, {Explain(TutorialSpawner, {{1, 0, 7, 1}})}},
-        {16, {Explain(TutorialWarp, {{0, 6, 3, 6}, {5, 2, 8, 2}})}},
+        {16, {Explain(TutorialWarp, {WithMarkers({0, 6, 3, 6}), WithMarkers({5, 2, 8, 2})})}},
         {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
         {19, {Explain(TutorialGravity, {{3, 0, 5, 7}})}},
         {23, {Explain(TutorialLollyCage, {{2, 4, 6, 4}, {2, 6, 6, 6}})}},

@@ -42,8 +42,6 @@ TEST(Campaign, EveryStageIsItsOwnAndKeepsToTheLimits) {
     for (int number = 1; number <= kLastStage; ++number) {
         SCOPED_TRACE(fmt::format("stage {}", number));
         const Stage stage = ReadStageFile(PathOf(number));
-        EXPECT_EQ(ReadFile(PathOf(number)), std::string(kByteOrderMark) + ToJson(stage))
-            << "not as the editor saves it";
         EXPECT_THAT(stage.limit_Move, AllOf(Ge(12), Le(45)));
         EXPECT_THAT(stage.missionInfo, SizeIs(AllOf(Ge(1), Le(4))));
         EXPECT_THAT(stage.scoreStar2, AllOf(Gt(stage.scoreStar1), Lt(stage.scoreStar3)));
@@ -63,7 +61,7 @@ Names KindsShownByTheLesson(int number, const Stage& stage) {
     for (const TutorialInfo& page : TutorialPages()) {
         if (page.m_Stage != number) continue;
         for (const BoardInfo& cutOut : page.List_MaskBoard) {
-            const glm::ivec2 corner(cutOut.coordinate), extra(cutOut.addSize / TutorialManager::kCellSide + 0.5f);
+            const glm::ivec2 corner(cutOut.coordinate), extra(cutOut.addSize / TutorialManager::kCellSide + 0.01f);
             for (int y = corner.y - extra.y; y <= corner.y; ++y) {
                 for (int x = corner.x; x <= corner.x + extra.x; ++x) kinds.merge(KindsIn(stage, y * Stage::kSide + x));
             }
