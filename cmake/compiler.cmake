@@ -9,6 +9,7 @@ endif()
 
 option(MARZIPAN_WERROR "Treat warnings as errors" ON)
 option(MARZIPAN_SANITIZE "Check addresses and undefined behaviour at run time" OFF)
+option(MARZIPAN_FUZZ "Build marzipan-fuzz, and let it follow the code of the readers" OFF)
 set(MARZIPAN_PACK_CACHE ${PROJECT_SOURCE_DIR}/build/pack-cache CACHE PATH
     "Where the packer keeps rendered art and sound; the presets share it")
 

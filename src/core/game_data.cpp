@@ -78,6 +78,18 @@ GameDataSave::GameDataSave(const GameData& data) : gameData(data) {
     for (const auto& [stage, record] : data.stageSaveDatas) stageSaveDatas.push_back(record);
 }
 
+std::optional<GameDataSave> GameDataSave::ReadComplete(std::string_view json) {
+    if (json.empty()) return std::nullopt;
+    try {
+        GameDataSave save;
+        JsonReader(json, JsonReader::Fields::Required).Read(save);
+        if (save.gameData && save.gameData->gameInfo.currentStage >= 1) return save;
+    } catch (const JsonError& error) {
+        Log::Warning("The cloud save is damaged: {}", error.what());
+    }
+    return std::nullopt;
+}
+
 void GameDataSave::SavePlayerPrefs() const {
     if (!gameData) return;
     // One flush, so that an interruption cannot leave half of one game and half of another.

@@ -148,6 +148,9 @@ struct GameDataSave {
     GameDataSave() = default;
     explicit GameDataSave(const GameData& data);
 
+    /// Nothing unless every field is there: one left at its default would wipe that part of the progress.
+    static std::optional<GameDataSave> ReadComplete(std::string_view json);
+
     /// Stores all of it in one flush. Does nothing without `gameData`.
     void SavePlayerPrefs() const;
 

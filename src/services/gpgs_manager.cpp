@@ -33,19 +33,6 @@ TimeSpan PlayedTime() {
     return TimeManager::Instance->Now() - DateTime::FromDate(1970, 1, 1, DateTime::Kind::Utc);
 }
 
-/// Nothing unless every field is there: one left at its default would wipe that part of the progress.
-std::optional<GameDataSave> ReadCompleteSave(const std::string& json) {
-    if (json.empty()) return std::nullopt;
-    try {
-        GameDataSave save;
-        JsonReader(json, JsonReader::Fields::Required).Read(save);
-        if (save.gameData && save.gameData->gameInfo.currentStage >= 1) return save;
-    } catch (const JsonError& error) {
-        Log::Warning("The cloud save is damaged: {}", error.what());
-    }
-    return std::nullopt;
-}
-
 void Adopt(const GameDataSave& save) {
     save.SavePlayerPrefs();
     GameManager::Instance->GameDataLoad();
@@ -153,7 +140,7 @@ void GPGS_Manager::OnSavedGameOpenedToSave(SavedGameStatus status, const SavedGa
 // On a new device the cloud may hold the only copy of the player's progress. What cannot be read may be such a copy.
 void GPGS_Manager::OnReadBeforeUnaskedSave(SavedGameStatus status, const std::string& data) {
     if (status != SavedGameStatus::Success) return HideSpinner();
-    const auto stored = ReadCompleteSave(data);
+    const auto stored = GameDataSave::ReadComplete(data);
     const int reached = GameManager::Instance->m_GameData->gameInfo.currentStage;
     if (stored && stored->gameData->gameInfo.currentStage > reached) return HideSpinner();
     SaveProgress();
@@ -189,7 +176,7 @@ void GPGS_Manager::LoadGameData(const SavedGameMetadata& game) {
 
 void GPGS_Manager::OnSavedGameDataRead(SavedGameStatus status, const std::string& data) {
     HideSpinner();
-    const auto save = status == SavedGameStatus::Success ? ReadCompleteSave(data) : std::nullopt;
+    const auto save = status == SavedGameStatus::Success ? GameDataSave::ReadComplete(data) : std::nullopt;
     if (!save) return ShowFailure(Text::CloudLoadFailed, kReadFailed);
     Adopt(*save);
     NoticeWindow::Show(Text::CloudLoaded);
