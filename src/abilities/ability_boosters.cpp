@@ -22,7 +22,7 @@ Routine AbilityManager::LandBooster(Board* board) {
         co_await NextFrame();
     }
     m_MatchMgr->HintInit();
-    ResumeMatching();
+    m_MatchMgr->ResumeMatching();
     Thump(board);
 }
 
@@ -32,7 +32,7 @@ Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
         ring->Brust(nullptr, [this, board, ring](bool /*taken*/, Panel*) {
             board->IsRingBoard = false;
             std::erase(Board::ListRingPanel, ring);
-            ResumeMatching();
+            m_MatchMgr->ResumeMatching();
         });
     } else {
         board->Brust(kAimedBurst);
@@ -42,7 +42,7 @@ Routine AbilityManager::Hammer(Board* board, Action /*complete*/) {
 
 Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
     co_await LandBooster(board);
-    const ColorType color = ColorIn(board);
+    const ColorType color = board->PieceColor();
     board->Brust(kAimedBurst);
     Ability_LineX(board, color);
     Ability_LineY(board, color);
@@ -50,7 +50,7 @@ Routine AbilityManager::CrossBomb(Board* board, Action /*complete*/) {
 }
 
 Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/, ColorType touched) {
-    const ColorType color = touched == ColorType::None ? ColorIn(board) : touched;
+    const ColorType color = touched == ColorType::None ? board->PieceColor() : touched;
     co_await LandBooster(board);
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         if (!IsColorTarget(*cell, color)) continue;

@@ -6,6 +6,8 @@
 #include "abilities/effects/ghost_effect.h"
 #include "abilities/swapped_pair.h"
 #include "board/panels/cake_panel.h"
+#include "core/data/kinds.h"
+#include "engine/match_manager.h"
 
 namespace marzipan {
 namespace {
@@ -25,7 +27,7 @@ constexpr float kGhostFuseSeconds = 0.3f, kGhostJamSeconds = 0.8f;
 
 /// A partner with a blast of its own keeps it for the end.
 bool WaitsForGhost(ItemType partner) {
-    return (partner > ItemType::Normal && partner < ItemType::CondItem_Last) || partner == ItemType::Ghost;
+    return IsSpecial(partner) || partner == ItemType::Ghost;
 }
 
 void BurstPartner(const PieceRef& partner) {
@@ -69,7 +71,7 @@ void AbilityManager::Ability_JellyMon(Board* board, int range, Action complete) 
 Routine AbilityManager::Co_Ability_JellyMon(Board* board, int range, Action complete) {
     FreezeBoard();
     // At once, so that no swap can start while the monster is between two cells.
-    ResumeMatching();
+    m_MatchMgr->ResumeMatching();
     Thump(board);
 
     const bool replacesPiece = board->IsItemHaveNextItem();

@@ -77,10 +77,6 @@ void AbilityManager::ThawBoard() {
     m_MatchMgr->SpecialEffect = --m_freezes > 0;
 }
 
-void AbilityManager::ResumeMatching() {
-    if (m_MatchMgr->m_StepType != StepType::Matching) m_MatchMgr->SetStep(StepType::Matching);
-}
-
 Routine AbilityManager::Co_Shake(float power) {
     const auto offsetPictures = [this](Vector2 offset) {
         for (const Board* cell : m_MatchMgr->m_ListBoard) {
@@ -184,7 +180,7 @@ void AbilityManager::Blink(const PieceRef& piece, float seconds, float size) {
 // Bonus pieces.
 
 void AbilityManager::Ability_BonusCross(Board* board, Action complete) {
-    m_EffectMgr->GetTwinLineEffect()->LineCEffect(board->GetBoardPos(), ColorIn(board), kBonusEffectSize);
+    m_EffectMgr->GetTwinLineEffect()->LineCEffect(board->GetBoardPos(), board->PieceColor(), kBonusEffectSize);
     PlaySound("line");
     for (const SQR_DIR dir : kDiagonals) {
         board->Brust(kRangeBurst);
@@ -199,7 +195,8 @@ void AbilityManager::Ability_BonusBomb(Board* board, int /*range*/, Action compl
 }
 
 Routine AbilityManager::Co_Ability_BonusBomb(Board* board, Action complete) {
-    m_EffectMgr->BombEffect(board->GetBoardPos(), ItemManager::Instance->GetColor(ColorIn(board)), kBonusEffectSize);
+    m_EffectMgr->BombEffect(board->GetBoardPos(), ItemManager::Instance->GetColor(board->PieceColor()),
+                            kBonusEffectSize);
     co_await Seconds(kFuseStepSeconds);
     Shake(kFaintShake);
     PlaySound("bomb");

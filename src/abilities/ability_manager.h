@@ -131,7 +131,6 @@ private:
     /// The board neither falls nor matches until every freeze has been thawed.
     void FreezeBoard();
     void ThawBoard();
-    void ResumeMatching();
     Routine LandBooster(Board* board);
     /// Bursts those cells, and with `jam` spreads jam over them.
     static void BurstCells(const std::vector<Board*>& cells, bool jam);

@@ -46,6 +46,12 @@ bool CanBecome(ItemType from, ItemType to) {
     return from == ItemType::Normal || from == to || (from == ItemType::Line_Y && to == ItemType::Line_X);
 }
 
+std::vector<PieceRef> PiecesIn(const std::vector<Board*>& cells) {
+    std::vector<PieceRef> pieces(cells.size());
+    std::ranges::transform(cells, pieces.begin(), &Board::m_item);
+    return pieces;
+}
+
 RainbowItem* AsRainbow(const PieceRef& piece) {
     return dynamic_cast<RainbowItem*>(piece.Get());
 }
@@ -106,9 +112,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
 
     float delay = 0;
     for (const std::vector<Board*>& volley : Split(reserved, kPiecesPerVolley, kMostVolleys)) {
-        std::vector<PieceRef> targetItems;
-        for (const Board* cell : volley) targetItems.emplace_back(cell->m_item);
-        StartRoutine(RainBowColorBrustEffect(std::move(targetItems), board, delay));
+        StartRoutine(RainBowColorBrustEffect(PiecesIn(volley), board, delay));
         delay = Random::Looks.Range(0.1f, 0.2f);
     }
     co_await Seconds(kStrikeSeconds);
@@ -197,8 +201,7 @@ Routine AbilityManager::Co_Ability_RainBowChangeItem(Board* board, ItemType type
 }
 
 Routine AbilityManager::RainbowChangeEffectVisit(std::vector<Board*> targetBoards, Board* startBoard, ItemType type) {
-    std::vector<PieceRef> targets;
-    for (const Board* cell : targetBoards) targets.emplace_back(cell->m_item);
+    const std::vector<PieceRef> targets = PiecesIn(targetBoards);
     // Any bolt's arrival lets the chain go on, an earlier one's too.
     const auto running = std::make_shared<bool>();
 

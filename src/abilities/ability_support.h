@@ -33,10 +33,6 @@ inline void Lift(SceneObject& object, float distance) {
     object.SetPosition(object.Position() - Vector3(0, 0, distance));
 }
 
-inline ColorType ColorIn(const Board* cell) {
-    return cell->m_item ? cell->m_item->m_Color : ColorType::None;
-}
-
 /// Whether a strike at a colour reaches the cell's piece. Monsters and bottled pieces are out of reach.
 bool IsColorTarget(const Board& cell, ColorType color);
 

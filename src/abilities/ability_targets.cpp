@@ -4,6 +4,7 @@
 
 #include "abilities/ability_manager.h"
 #include "board/panels/cake_panel.h"
+#include "core/data/kinds.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
 
@@ -12,16 +13,8 @@ namespace {
 
 using Cells = std::vector<Board*>;
 
-/// The `Defence` of a cake's quarter after its last hit.
-constexpr int kSpentQuarter = -1;
-
-bool IsFood(MissionKind kind) {
-    return kind >= MissionKind::StrawberryCake && kind <= MissionKind::Hamburger;
-}
-
 bool HoldsFood(const Board& cell) {
-    return cell.m_item && cell.m_item->m_ItemType >= ItemType::Misson_Food1 &&
-           cell.m_item->m_ItemType <= ItemType::Misson_Food6;
+    return cell.m_item && IsFood(cell.m_item->m_ItemType);
 }
 
 bool IsFree(const Board& cell) {
@@ -120,7 +113,7 @@ void AbilityManager::AddGoalTargets(bool isJam, Cells& list) {
         GetMissionTargetBoards(Wafer, list);
     } else if (isJam) {
         GetMissionTargetBoards(Jam, list);
-    } else if (isOpen(IsFood)) {
+    } else if (isOpen([](MissionKind kind) { return IsFood(kind); })) {
         GetMissionTargetBoards(StrawberryCake, list);
     }
     if (!list.empty()) return;
@@ -149,7 +142,7 @@ void AbilityManager::GetRemainCakeBoard(const CakePanel* quarterA, Cells& list) 
     Board* anchor = quarterA->m_Board;
     for (Board* cell : anchor->GetBoardAround2X2(0, /*onlyboundary=*/false)) {
         const auto* quarter = cell->GetPanel<CakePanel>();
-        if (quarter && quarter->Defence != kSpentQuarter) list.push_back(cell);
+        if (quarter && quarter->Defence != CakePanel::kSpent) list.push_back(cell);
     }
 }
 

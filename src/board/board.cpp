@@ -1,7 +1,5 @@
 #include "board/board.h"
 
-#include <algorithm>
-
 #include "board/items/item.h"
 #include "board/items/item_manager.h"
 #include "board/panels/bottle_cage_panel.h"

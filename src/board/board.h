@@ -158,6 +158,8 @@ public:
         return nullptr;
     }
     ConveyerBeltPanel* GetConveyerBeltPanel() const;
+    /// `None` without a piece.
+    ColorType PieceColor() const;
 
     /// There is a piece, and it has that flag.
     bool IsItemExist() const { return m_item != nullptr; }

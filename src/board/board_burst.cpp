@@ -11,11 +11,6 @@ constexpr float kMysteryRevealSeconds = 0.2f;
 constexpr float kLayerRecoverySeconds = 0.15f;
 constexpr float kLayerReportSeconds = 0.1f;
 
-void ResumeMatching() {
-    MatchManager& match = *MatchManager::Instance;
-    if (match.m_StepType != StepType::Matching) match.SetStep(StepType::Matching);
-}
-
 }  // namespace
 
 void Board::Brust(BurstOptions options) {
@@ -89,7 +84,7 @@ Routine Board::Co_ItemBrustComplete() {
         LeaveNextItem(color);
     }
 
-    ResumeMatching();
+    MatchManager::Instance->ResumeMatching();
     IsItemBrusting = false;
 }
 
@@ -186,7 +181,7 @@ Routine Board::Co_PanelBrustComplete(Panel* panel, Life life) {
     }
     IsMatchingCheck = true;
     --PanelBrustingCount;
-    ResumeMatching();
+    MatchManager::Instance->ResumeMatching();
 }
 
 void Board::ShowSore_Init(Board* db, ColorType color) {

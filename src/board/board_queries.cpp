@@ -13,6 +13,10 @@ ConveyerBeltPanel* Board::GetConveyerBeltPanel() const {
     return found == ListConveyerBeltPanel.end() ? nullptr : *found;
 }
 
+ColorType Board::PieceColor() const {
+    return m_item ? m_item->m_Color : ColorType::None;
+}
+
 bool Board::Holds(ItemType type) const {
     return m_item && m_item->m_ItemType == type;
 }

@@ -85,7 +85,7 @@ ColorType Board::TakeSeedColor() {
 }
 
 bool Board::TopSpawnItem() {
-    if (!m_stage->defaultSpawnLine[X] || (m_stage->isUseGravity && !m_stage->defaultSpawnLineY[Y])) return false;
+    if (!m_stage->IsOnSpawnLine(m_stage->defaultSpawnLine, m_stage->defaultSpawnLineY, X, Y)) return false;
 
     if (IsTutorialSeed) {
         GenItem(Normal, TakeSeedColor(), kFalling);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/enums.h"
+#include "platform/scene/math.h"
 
 namespace marzipan {
 
@@ -25,6 +26,9 @@ inline constexpr int AppearColorMin = 4;
 inline constexpr int kCellCount = MatchDefine::MaxX * MatchDefine::MaxY;
 inline constexpr float kCellPitch = MatchDefine::BoardWidth;
 inline constexpr float kHalfCell = kCellPitch / 2;
+
+/// Flying pieces and their effects keep this far in front of the cells, clear of all layers and masks.
+inline constexpr Vector3 kAboveTheField{0, 0, -1};
 
 /// A column and a row, counted from the top left.
 struct Point {

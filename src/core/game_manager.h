@@ -87,4 +87,19 @@ private:
     bool m_consentGiven = false;
 };
 
+/// The player's progress, once the start-up has loaded it.
+inline GameData& Progress() {
+    return *GameManager::Instance->m_GameData;
+}
+
+/// For whatever also runs before the start-up, or while the scene is going down.
+inline GameData* ProgressIfLoaded() {
+    return GameManager::Instance ? GameManager::Instance->m_GameData.get() : nullptr;
+}
+
+/// The stage screen is the current one.
+inline bool InStage() {
+    return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
+}
+
 }  // namespace marzipan

@@ -19,12 +19,12 @@ constexpr int kStarsPerExchange[] = {5, 7, 15, 30, 70};
 constinit PlayerAssetManager manager;
 
 GameAsset& Assets() {
-    return GameManager::Instance->m_GameData->gameAsset;
+    return Progress().gameAsset;
 }
 
 void Store(int& field, int value, bool save) {
     field = value;
-    if (save) GameManager::Instance->m_GameData->SaveData();
+    if (save) Progress().SaveData();
 }
 
 void RefreshAssetBar() {

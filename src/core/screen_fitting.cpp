@@ -20,7 +20,7 @@ void LogScreen(std::string_view component) {
 }
 
 bool ShowsBanners() {
-    const GameData* data = GameManager::Instance ? GameManager::Instance->m_GameData.get() : nullptr;
+    const GameData* data = ProgressIfLoaded();
     return AdManager::Instance && !(data && data->IsAdFree());
 }
 
@@ -34,7 +34,7 @@ float TopInset() {
 
 void FitController::Awake() {
     const float shape = Screen::Size().x / Screen::Size().y;
-    Object().Get<UIRoot>()->fitWidth =
+    Object().Get<InterfaceRoot>()->fitWidth =
         std::ranges::none_of(m_ListPPI_Ratio, [shape](Vector2 ratio) { return ratio.x / ratio.y == shape; });
 }
 

@@ -8,7 +8,7 @@
 // Components that keep the interface clear of a notch and of the banners. They act when they are enabled.
 namespace marzipan {
 
-class UIStretch;
+class ScreenStretch;
 
 /// The height of the screen's unsafe top band, in interface units.
 float TopInset();
@@ -25,7 +25,7 @@ public:
 /// Extends a strip that hangs from the top of the screen by the unsafe band.
 class HightController : public Component {
 public:
-    UIStretch* m_target = nullptr;
+    ScreenStretch* m_target = nullptr;
 
     void OnEnable() override;
 

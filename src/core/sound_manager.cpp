@@ -23,8 +23,8 @@ void SoundManager::Awake() {
 }
 
 void SoundManager::Start() {
-    if (!GameManager::Instance || !GameManager::Instance->m_GameData) return;
-    const GameOption& option = GameManager::Instance->m_GameData->gameOption;
+    if (!ProgressIfLoaded()) return;
+    const GameOption& option = Progress().gameOption;
     isBGM = option.Bg_Snd;
     isEffect = option.Effect_Snd;
 }

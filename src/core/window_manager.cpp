@@ -151,7 +151,7 @@ void WindowManager::OnBackKey() {
     if (!GameManager::Instance->IsTouch) return;
 
     if (m_backWindowList.empty()) {
-        if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) {
+        if (!InStage()) {
             Open(WindowIds::game_quit_window);
         } else if (StageCanPause()) {
             Open(WindowIds::pause_window);
@@ -166,7 +166,7 @@ void WindowManager::OnBackKey() {
 
 void WindowManager::OnReturn() {
     if (AdIsShowing() || setNotAd || IsActive(WindowIds::shop_window)) return;
-    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return AfterDueInterstitial([] {});
+    if (!InStage()) return AfterDueInterstitial([] {});
     const auto isPlaying = [] {
         return !TutorialIsRunning() && MatchManager::Instance->m_MatchState == MatchState::Playing;
     };

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "board/match_define.h"
 #include "board/panels/panel_manager.h"
+#include "core/data/kinds.h"
 #include "editor/comp_manager.h"
 #include "editor/drop_eboard.h"
 #include "editor/eboard.h"
@@ -11,28 +13,9 @@ namespace {
 using enum PanelType;
 
 /// The board's art is drawn for a smaller cell.
-constexpr float kArtScale = EBoard::kSize / 72;
+constexpr float kArtScale = EBoard::kSize / (kCellPitch * kArtUnitsPerWorldUnit);
 /// From the cell's edge to the middle of a marker that lies on it.
 constexpr float kMarkerInset = 10;
-
-struct Extent {
-    int columns, rows;
-};
-
-/// By shape code, from 1.
-constexpr Extent kSteleExtents[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
-
-bool IsCake(PanelType type) {
-    return type >= Cake_A && type <= Cake_D;
-}
-
-bool IsJewelTree(PanelType type) {
-    return type >= JewelTree_A && type <= JewelTree_D;
-}
-
-bool IsSpawner(PanelType type) {
-    return type >= Creator_Key_TimeBomb && type <= Creator_Food;
-}
 
 /// A kind that the game has no template for forbids nothing. A jewel tree has one template for all its quarters.
 bool Allows(PanelType type, bool Panel::*rule) {
@@ -108,9 +91,8 @@ void EBoard::SetPanel_Click(const PanelComp& pcomp) {
 }
 
 std::vector<EBoard*> EBoard::GetSteleBoads(int type) const {
-    if (type < 1 || type > std::ssize(kSteleExtents)) return {};
     std::vector<EBoard*> cells;
-    const Extent extent = kSteleExtents[type - 1];
+    const SteleSize extent = SizeOfStele(type).value_or(SteleSize{});
     for (int row = 0; row < extent.rows; ++row) {
         for (int column = 0; column < extent.columns; ++column) {
             EBoard* cell = Beside(column, row);
@@ -166,7 +148,7 @@ void EBoard::Place(Slot& slot, const PanelComp& pcomp) {
     image.Object().SetLocalPosition(kMiddle);
     image.Object().SetLocalEuler(Vector3(0));
     if (&slot == &PanelT) {
-        image.MakePixelPerfect();
+        image.UseSpriteSize();
         image.Object().SetLocalY(type == Warp_Out ? -kMarkerInset : kMarkerInset - kSize);
     } else if (IsJewelTree(type)) {
         const int quarter = static_cast<int>(type) - static_cast<int>(JewelTree_A);

@@ -19,7 +19,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/application.h"
 #include "platform/scene/game_time.h"
-#include "platform/tween/tween.h"
 #include "services/firebase_manager.h"
 #include "ui/reward_box.h"
 #include "ui/stage_item_manager.h"

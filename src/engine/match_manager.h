@@ -41,7 +41,7 @@ public:
     // Set by the scene.
     SceneObject* m_gameField = nullptr;  // parent of the cells and of pooled pieces and effects
     Border* m_border = nullptr;
-    const Template* m_boardPrefab = nullptr;
+    const Template* m_cellTemplate = nullptr;
     SpriteRenderer* m_Background = nullptr;
     SpriteList m_backSprite;  // one picture for every ten stages, cycling
     ParticleSystem* m_BackgroundParticle = nullptr;
@@ -97,6 +97,10 @@ public:
     void SetMatchState(MatchState state);
     /// Runs the step's entry work at once, which may set the next step in turn.
     void SetStep(StepType step);
+    /// Goes to the matching step, unless that is the current one.
+    void ResumeMatching() {
+        if (m_StepType != StepType::Matching) SetStep(StepType::Matching);
+    }
     void SetTouchState(TouchState state) { m_TouchState = state; }
     BaseStep& GetStep(StepType step) const { return *m_DicStep[static_cast<int>(step)]; }
     /// Whether the stage waits for the player's next move.

@@ -81,7 +81,7 @@ float WorldHeightOf(const SceneObject& interfaceObject) {
 
 void MatchManager::BoardCreate() {
     for (int i = 0; i < kCellCount; ++i) {
-        m_ListBoard.push_back(ObjectPool::Instance->GetObject<Board>(m_boardPrefab, *m_gameField));
+        m_ListBoard.push_back(ObjectPool::Instance->GetObject<Board>(m_cellTemplate, *m_gameField));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "abilities/effects/effect_manager.h"
 #include "board/items/item_manager.h"
+#include "board/thrown_piece.h"
 #include "core/object_pool.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
@@ -24,10 +25,7 @@ constexpr float kBonusItemDelay = 0.2f;
 constexpr float kBurstInterval = 0.2f;
 
 // A present jumps from the middle of the view onto its cell.
-constexpr Vector3 kPresentDepth{0, 0, -1};
-constexpr float kPresentSeconds = 0.8f;
-constexpr float kPresentScale = 2;
-constexpr float kPresentJumpHeight = 2;
+constexpr ThrowArc kPresentJump{.peakScale = 2};
 
 constexpr std::array kBonusItems{ItemType::BonusBomb, ItemType::BonusCross};
 constexpr std::array kAdPresents{ItemType::Line_X, ItemType::Line_Y, ItemType::Line_C, ItemType::Bomb,
@@ -177,11 +175,8 @@ Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorTyp
     board->IsDropAnim = true;
 
     SceneObject& present = board->CreateItem(type, color)->Object();
-    present.SetPosition(kPresentDepth);
-    Sequence flight(*m_gameField);
-    flight.Append(Tweens::Scale(present, kPresentScale, kPresentSeconds / 2).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(present, 1, kPresentSeconds / 2).SetEase(Ease::InCubic))
-        .Insert(0, Tweens::Jump(present, board->GetBoardPos() + kPresentDepth, kPresentJumpHeight, 1, kPresentSeconds));
+    present.SetPosition(kAboveTheField);
+    const Tween flight = ThrowPiece(*m_gameField, present, board->GetBoardPos(), kPresentJump);
     while (flight.IsActive()) co_await NextFrame();
 
     board->GenItem(type, color);

@@ -45,7 +45,7 @@ void MatchManager::StageSetting(const Stage& stage) {
 // Fewer colours make more matches, so a player who keeps failing quietly gets an easier board.
 void MatchManager::CrazyLevelSetting() {
     m_CrazyColorProb = 0;
-    const int failures = GameManager::Instance->m_GameData->SSD_GetData(m_StageIndex)->m_failCnt;
+    const int failures = Progress().SSD_GetData(m_StageIndex)->m_failCnt;
     if (failures < kFailuresToThinColor) return;
 
     const auto spareColor = [this]() -> std::optional<ColorType> {

@@ -18,10 +18,6 @@ namespace {
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr int kMaxContinueItems = 2;
 
-GameData& Progress() {
-    return *GameManager::Instance->m_GameData;
-}
-
 // The offer grows with each failure in the same play.
 void OfferContinue(GameContinueType smallestOffer, int earlierFailures) {
     const int offer = static_cast<int>(smallestOffer) + std::min(earlierFailures, kMaxContinueItems);
@@ -107,7 +103,7 @@ void MatchManager::Analytics_GameEnd(bool isClear) {
         events.LogEvent_Clear(stage, record.TotalClearCntPlus(false), plays);
         events.LogEvent_Continue(stage, CountineFail);
         events.LogEvent_Score(stage, GameScore);
-        events.LogEvent_Star(stage, 1 + (GameScore >= m_CSD->scoreStar2) + (GameScore >= m_CSD->scoreStar3));
+        events.LogEvent_Star(stage, m_CSD->StarsFor(GameScore));
         if (Progress().gameInfo.currentStage < stage) {
             if (const int day = TimeManager::Instance->GetDayCounter(); day > 0) events.LogDayCounter(day, stage);
         }

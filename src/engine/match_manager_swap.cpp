@@ -2,6 +2,7 @@
 
 #include "board/items/item_manager.h"
 #include "board/items/special_items.h"
+#include "board/match_define.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -11,7 +12,6 @@
 namespace marzipan {
 namespace {
 
-constexpr Vector3 kAboveBoard{0, 0, -1};
 constexpr Vector3 kPassingGap{0, 0, 0.2f};  // the dragged piece passes in front, the other one behind
 constexpr float kScaleSwing = 0.5f;
 constexpr float kStartSpeed = 5;
@@ -28,7 +28,7 @@ struct Slide {
 };
 
 Vector3 Above(const Board& cell) {
-    return cell.GetBoardPos() + kAboveBoard;
+    return cell.GetBoardPos() + kAboveTheField;
 }
 
 Slide InFront(Item& piece, const Board& from, const Board& to) {

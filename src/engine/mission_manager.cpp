@@ -6,6 +6,7 @@
 #include "abilities/effects/effect_manager.h"
 #include "board/items/collectable_items.h"
 #include "board/items/time_bomb_item.h"
+#include "core/data/kinds.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "platform/system/random.h"
@@ -24,17 +25,6 @@ constexpr float kBombFuseSeconds = 0.3f;
 constexpr float kBombShake = 0.3f;
 constexpr float kBombAftermathSeconds = 1;
 
-// The six dishes are in the same order as pieces and as goals.
-constexpr int kFoodOffset = static_cast<int>(ItemType::Misson_Food1) - static_cast<int>(MissionKind::StrawberryCake);
-
-bool IsFood(MissionKind kind) {
-    return kind >= MissionKind::StrawberryCake && kind <= MissionKind::Hamburger;
-}
-
-MissionKind FoodKind(ItemType food) {
-    return static_cast<MissionKind>(static_cast<int>(food) - kFoodOffset);
-}
-
 // After a bomb has gone off, all bombs get more time. Otherwise only those that the new moves would outlast do.
 void LengthenFuses(bool bombWentOff) {
     for (Board* cell : MatchManager::Instance->m_ListBoard) {
@@ -49,14 +39,6 @@ void LengthenFuses(bool bombWentOff) {
 }
 
 }  // namespace
-
-MissionManager::~MissionManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void MissionManager::Awake() {
-    Instance = this;
-}
 
 bool MissionManager::IsCounted(MissionType type) const {
     switch (type) {
@@ -210,7 +192,7 @@ void MissionManager::FoodSetting() {
         if (goal.type == MissionType::Food && IsFood(goal.kind)) List_MsInfo_Food.push_back(goal);
     }
     for (ItemType item : m_stage->items) {
-        if (IsFood(FoodKind(item))) CreatFoodItemApply(item);
+        if (IsFood(item)) CreatFoodItemApply(item);
     }
 }
 
@@ -226,7 +208,7 @@ void MissionManager::MissionInterval() {
 bool MissionManager::CreatFoodItem(Board* cell, bool istop) {
     const Stage& stage = *m_stage;
     if (!stage.isFoodMission) return false;
-    const bool onSpawnLine = stage.foodSpawnLine[cell->X] && (!stage.isUseGravity || stage.foodSpawnLineY[cell->Y]);
+    const bool onSpawnLine = stage.IsOnSpawnLine(stage.foodSpawnLine, stage.foodSpawnLineY, cell->X, cell->Y);
     const bool due = FoodItem::m_Count < stage.food_MaxExist && food_Interval >= stage.food_Interval &&
                      food_SpawnCnt < stage.food_SpawnCnt;
     if ((istop && !onSpawnLine) || !due) return false;
@@ -237,7 +219,7 @@ bool MissionManager::CreatFoodItem(Board* cell, bool istop) {
     }
     if (wanted.empty()) return false;
 
-    const auto food = static_cast<ItemType>(static_cast<int>(Random::Pick(wanted)) + kFoodOffset);
+    const ItemType food = FoodOfGoal(Random::Pick(wanted));
     cell->GenItem(food, ColorType::None, {.falling = true});
     CreatFoodItemApply(food);
     return true;
@@ -246,7 +228,7 @@ bool MissionManager::CreatFoodItem(Board* cell, bool istop) {
 void MissionManager::CreatFoodItemApply(ItemType food) {
     food_Spawn = true;
     ++food_SpawnCnt;
-    const auto goal = std::ranges::find(List_MsInfo_Food, FoodKind(food), &MissionInfo::kind);
+    const auto goal = std::ranges::find(List_MsInfo_Food, GoalOfFood(food), &MissionInfo::kind);
     if (goal != List_MsInfo_Food.end()) --goal->count;
 }
 

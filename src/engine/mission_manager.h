@@ -6,6 +6,7 @@
 
 #include "board/items/piece_ref.h"
 #include "core/data/stage.h"
+#include "core/singleton.h"
 #include "engine/match_state.h"
 #include "platform/scene/component.h"
 
@@ -17,12 +18,11 @@ class Board;
 ///
 /// The goals are held twice. The rules count a goal down the moment it is reported; the display counts it down when
 /// its picture has flown to the goal's icon.
-class MissionManager : public Component {
+class MissionManager : public Component, public SceneInstance<MissionManager> {
 public:
     enum class MoveAddType { None, Continue };
 
     static constexpr int MaxMissionCount = 4;
-    static inline MissionManager* Instance = nullptr;
 
     Stage* m_stage = nullptr;                 // its `limit_Move` is the number of moves left
     std::vector<MissionInfo> List_MsInfo_PC;  // as the rules count them
@@ -33,8 +33,7 @@ public:
     int Jam_RemainCnt = 0;  // cells that jam could cover when the stage began
     MoveAddType m_MoveAddtype = MoveAddType::None;
 
-    ~MissionManager() override;
-    void Awake() override;
+    MissionManager() : SceneInstance(this) {}
 
     // Goals.
 

@@ -23,10 +23,6 @@ private:
     SceneObject& m_mark;
 };
 
-void SetDepth(SceneObject& object, Depth depth) {
-    for (Drawable* drawable : object.GetAllInChildren<Drawable>()) drawable->depth = depth;
-}
-
 CompImage* AddLayerImage(Pane cell, Depth depth, float side = EBoard::kSize) {
     CompImage& image = AddCompImage(cell, EBoard::kMiddle, side);
     SetDepth(image.Object(), depth);

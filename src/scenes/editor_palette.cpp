@@ -10,7 +10,7 @@
 namespace marzipan {
 namespace {
 
-constexpr int kColumns = 5;
+constexpr int kColumns = 5, kMiddleColumn = kColumns / 2;
 constexpr float kPitch = 61, kButtonSide = 58, kIconSide = 44;
 constexpr float kHeadingHeight = 34;
 constexpr int kAnyColor = static_cast<int>(ColorType::Rnd);
@@ -230,7 +230,7 @@ void BuildEditorPalette(Pane panel, float top) {
         top -= kHeadingHeight;
         for (int i = 0; const Group& group : section.groups) {
             if (i % kColumns == 0) top -= kPitch;
-            places.emplace_back(group, Vector2(kPitch * (i++ % kColumns - kColumns / 2), top + kPitch / 2));
+            places.emplace_back(group, Vector2(kPitch * (i++ % kColumns - kMiddleColumn), top + kPitch / 2));
         }
     }
     // Backwards: the group that starts last has the first selection.

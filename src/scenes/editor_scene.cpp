@@ -22,6 +22,7 @@ constexpr float kGridSide = Stage::kSide * EBoard::kSize;
 constexpr float kRim = 26;
 constexpr float kBoardSide = kGridSide + 2 * kRim;
 constexpr float kTogglePitch = 27;
+constexpr int kMiddleLine = Stage::kSide / 2;
 constexpr Ink kPaleInk{Color::Rgb(0xd9d2ff), {}};
 
 constexpr std::string_view kHelp =
@@ -48,7 +49,7 @@ void AddBoard(Pane ui, EditorManager& editor) {
     AddDarkPlate(board, 0, kBoardSide, kBoardSide);
     for (int i = 0; i < Stage::kSide; ++i) {
         const std::string number = std::to_string(i);
-        const float along = EBoard::kSize * (i - Stage::kSide / 2), edge = (kGridSide + kRim) / 2;
+        const float along = EBoard::kSize * (i - kMiddleLine), edge = (kGridSide + kRim) / 2;
         board.Label("Column", {.literal = number, .x = along, .y = edge, .size = 16, .ink = kPaleInk});
         board.Label("Row", {.literal = number, .x = -edge, .y = -along, .size = 16, .ink = kPaleInk});
     }
@@ -103,7 +104,7 @@ void AddSpawnLines(Pane panel, EditorManager& editor, float top) {
         &Pane(editor.ToggleSwitch->Object()).Label("XroY", {.literal = "X", .x = -46, .size = 22, .ink = kLinkInk});
 
     constexpr float kAllX = 5 * kTogglePitch + 3, kRowPitch = 30;
-    const auto columnX = [](int column) { return kTogglePitch * (column - Stage::kSide / 2) - 2; };
+    const auto columnX = [](int column) { return kTogglePitch * (column - kMiddleLine) - 2; };
     const auto addCaption = [&groups](std::string_view text, float x) {
         groups.Label("Line", {.literal = text, .x = x, .y = -32, .size = 15, .ink = kSoftInk});
     };
@@ -141,7 +142,7 @@ void BuildEditorScene(SceneObject& root, const EditorOptions& options) {
     BuildPanelManager(root.AddChild("PanelManager"));
 
     const Pane ui(root.AddChild("Interface"));
-    ui.Object().Add<UIRoot>().layoutSize = {kEditorWidth, kEditorHeight};
+    ui.Object().Add<InterfaceRoot>().layoutSize = {kEditorWidth, kEditorHeight};
     ui.Backdrop("bg_map");
     AddBoard(ui, editor);
 

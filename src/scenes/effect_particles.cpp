@@ -1,7 +1,5 @@
 #include "scenes/effect_particles.h"
 
-#include <algorithm>
-
 namespace marzipan::Particles {
 namespace {
 

@@ -30,7 +30,7 @@ constexpr float kSpinnerSpeed = -360;  // degrees a second
 
 Pane AddInterface(SceneObject& root) {
     SceneObject& object = root.AddChild("Interface");
-    object.Add<UIRoot>();
+    object.Add<InterfaceRoot>();
     object.Add<FitController>();
     return Pane(object);
 }

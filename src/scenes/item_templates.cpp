@@ -74,7 +74,7 @@ SceneObject& AddDetail(Item& item, std::string name, Vector3 position) {
     return item.m_SpriteRender->Object().AddChild(std::move(name), position);
 }
 
-template <class Player = UI2DSpriteAnimation>
+template <class Player = SpriteAnimation>
 Player* AddFramePlayer(Item& item) {
     auto& player = item.m_SpriteRender->Object().Add<Player>();
     player.SetEnabled(false);

@@ -54,7 +54,7 @@ void BuildPlayfield(SceneObject& root) {
     field.SetActive(false);
     match.m_gameField = &field;
     match.m_border = &BuildBorder(field);
-    match.m_boardPrefab = CellTemplate();
+    match.m_cellTemplate = CellTemplate();
 }
 
 }  // namespace marzipan

@@ -84,7 +84,7 @@ void BuildMoves(const Pane& bar, UI_ThreeMatch& display) {
 }
 
 void BuildTopBar(const Pane& screen, UI_ThreeMatch& display) {
-    const Pane belowBanner = screen.Anchored("Top", UIAnchor::kTop).Group("BelowBanner");
+    const Pane belowBanner = screen.Anchored("Top", ScreenAnchor::kTop).Group("BelowBanner");
     belowBanner.Object().Add<AdsHightController>();
     const Pane bar = belowBanner.Group("TopBar", {0, -kTopMargin - kTopBarHeight / 2});
     bar.Picture("hud_bar", {.width = kBarWidth, .height = kTopBarHeight});
@@ -95,7 +95,7 @@ void BuildTopBar(const Pane& screen, UI_ThreeMatch& display) {
 
     // It swells to three times this size.
     const Pane added = bar.Raised("AddedMoves").Group("Pop", {0, -110});
-    added.Picture("glow", {.width = 90, .height = 90, .tint = Color::Rgb(0xfff3a0)});
+    added.Picture("glow", {.width = 90, .height = 90, .tint = kGlow});
     display.m_moveCountLable = &added.Label("Count", {.size = 36, .ink = InkOn(kGreen)});
     display.m_moveCountAni = &added.Object();
     added.Object().SetActive(false);
@@ -134,7 +134,7 @@ void BuildBooster(const Pane& bar, UI_ThreeMatch& display, int index) {
 }
 
 void BuildBottomBar(const Pane& screen, UI_ThreeMatch& display) {
-    const Pane bar = screen.Anchored("BottomBar", UIAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight / 2});
+    const Pane bar = screen.Anchored("BottomBar", ScreenAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight / 2});
     bar.Picture("hud_bar", {.width = kBarWidth, .height = kBottomBarHeight});
     display.m_bottomPoint = &bar.Group("BottomPoint", {0, kBottomBarHeight / 2}).Object();
 
@@ -176,7 +176,7 @@ void BuildSkipLayer(const Pane& overlay, UI_ThreeMatch& display) {
     const ButtonParts layer =
         overlay.TouchArea("SkipBonus", {.width = kBandWidth, .height = kBandWidth, .silent = true}, {});
     const Pane hint =
-        Pane(*layer.object).Anchored("Hint", UIAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight + 30});
+        Pane(*layer.object).Anchored("Hint", ScreenAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight + 30});
     hint.Picture("pill_dark", {.width = 300, .height = 46});
     hint.Label("Caption", {.text = Text::TapToSkip, .width = 270, .size = 26, .ink = kSkyInk});
     AddPulse(hint.Object(), 1.06f);
@@ -197,7 +197,7 @@ void BuildRewardBox(const Pane& overlay) {
         settings.duration = 0.8f;
         return &AddParticles(box.look, settings, {0, -40});
     };
-    flight.Shine1 = shine(Particles::Shine("fx_glow", {.size = 2.2f, .seconds = 1.2f, .color = Color::Rgb(0xfff3a0)}));
+    flight.Shine1 = shine(Particles::Shine("fx_glow", {.size = 2.2f, .seconds = 1.2f, .color = kGlow}));
     box.look.Picture("gift_flying");
     flight.Shine2 = shine(Particles::Twinkles({.size = 1.5f, .seconds = 0.8f, .count = 5}));
     flight.m_ShaftObj = &shaft.Object();

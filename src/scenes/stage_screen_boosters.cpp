@@ -8,12 +8,11 @@ namespace marzipan {
 namespace {
 
 constexpr int kBoosterDepth = 5;
-constexpr Color kSpark = Color::Rgb(0xfff3a0);
 
 /// Adds the clip, and a target mark that closes in on the cell while it plays.
 void Animate(SceneObject& root, std::function<void(Sequence&)> build) {
     SceneObject& mark = Pane(root).Picture("mark_target").Object();
-    for (Drawable* part : root.GetAllInChildren<Drawable>()) part->depth = kBoosterDepth;
+    SetDepth(root, kBoosterDepth);
     mark.Get<UISprite>()->depth = kBoosterDepth - 1;
 
     auto& animation = root.Add<Animation>();
@@ -42,7 +41,7 @@ void BuildHammer(SceneObject& root) {
 /// Drops onto the cell, and swells red hot.
 void BuildBomb(SceneObject& root) {
     const Pane body = Pane(root).Group("Body");
-    UISprite& glow = body.Picture("glow", {.width = 220, .height = 220, .tint = kSpark});
+    UISprite& glow = body.Picture("glow", {.width = 220, .height = 220, .tint = kGlow});
     UISprite& picture = body.Picture("booster_bomb_big", {.y = 6, .scale = 0.58f});
     Animate(root, [&bomb = body.Object(), &glow, &picture](Sequence& clip) {
         bomb.SetLocalPosition(Vector2(0, 220));
@@ -61,7 +60,7 @@ void BuildBomb(SceneObject& root) {
 void BuildThunder(SceneObject& root) {
     constexpr float kCloudY = 170;
     const Pane pane(root);
-    UISprite& flash = pane.Picture("glow", {.width = 260, .height = 260, .tint = kSpark});
+    UISprite& flash = pane.Picture("glow", {.width = 260, .height = 260, .tint = kGlow});
     const Pane strike = pane.Group("Bolt", {0, kCloudY});
     strike.Picture("booster_lightning_big", {.x = 14, .y = -92});
     UISprite& cloud = pane.Picture("cloud_0", {.y = kCloudY + 10});

@@ -16,7 +16,6 @@ namespace {
 
 /// Pooled objects share one panel; these order them in it.
 constexpr int kScoreDepth = 0, kFlightDepth = 1, kCaptionDepth = 10;
-constexpr Color kSunlight = Color::Rgb(0xfff3a0);
 
 struct Praise {
     Text text;
@@ -66,14 +65,10 @@ void Burst(const Pane& pane, ParticleSettings settings, Vector2 position = Vecto
     AddParticles(pane, settings, position);
 }
 
-void SetDepth(SceneObject& root, int depth) {
-    for (Drawable* part : root.GetAllInChildren<Drawable>()) part->depth = depth;
-}
-
 void BuildComboText(SceneObject& root) {
     auto& combo = root.Add<ComboText>();
     const Pane body = Pane(root).Group("Body", {0, 20});
-    Burst(body, Particles::Shine("fx_rays", {.size = 6, .seconds = 0.9f, .color = kSunlight.WithAlpha(0.7f)}));
+    Burst(body, Particles::Shine("fx_rays", {.size = 6, .seconds = 0.9f, .color = kGlow.WithAlpha(0.7f)}));
     Burst(body, Particles::Stars({.size = 6.5f, .seconds = 0.9f, .count = 14, .color = Color::Rgb(0xffe14d)}));
     for (const Praise& praise : kPraises) {
         SceneObject& caption = Headline(body, praise.text, praise.ink, 88).Object();
@@ -124,7 +119,7 @@ void BuildStageClear(const Pane& overlay, UI_ThreeMatch& display) {
     display.m_Background->color = Color::Rgb(0x6a4aa8, 0.8f);
     display.m_BackSpriteName = {"bg_stage_0", "bg_stage_1", "bg_stage_2", "bg_stage_3", "bg_stage_4"};
 
-    SceneObject& rays = clear.Picture("rays", {.y = 90, .scale = 2, .tint = kSunlight}).Object();
+    SceneObject& rays = clear.Picture("rays", {.y = 90, .scale = 2, .tint = kGlow}).Object();
     SceneObject& guide = clear.Picture("guide_happy", {.y = 130}).Object();
     const Pane title = clear.Group("Title", {0, -50});
     title.Picture("ribbon", {.width = 460, .height = 96});

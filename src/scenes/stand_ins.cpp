@@ -43,7 +43,7 @@ void AddAdChip(const Pane& pane, Vector2 position) {
 UISprite& BuildTopBanner(const Pane& screen) {
     UISprite& back = screen.Shade("TopBanner", kAdBackground);
     back.size.y = kTopBannerHeight;
-    back.Object().Get<UIStretch>()->bottom = {1, -kTopBannerHeight};
+    back.Object().Get<ScreenStretch>()->bottom = {1, -kTopBannerHeight};
     back.Object().SetActive(false);
 
     const Pane banner(back.Object());
@@ -60,7 +60,7 @@ UISprite& BuildBottomBanner(const Pane& screen) {
     SceneObject& object = back.Object();
     object.name = "BottomBanner";
     object.Add<Collider>(size);
-    object.Add<UIAnchor>(UIAnchor::kBottom, Vector2(0, size.y / 2));
+    object.Add<ScreenAnchor>(ScreenAnchor::kBottom, Vector2(0, size.y / 2));
     object.SetActive(false);
 
     const Pane banner(object);
@@ -90,24 +90,22 @@ void BuildFullScreenAd(const Pane& screen, PlaceholderAds& ads) {
 
     const Pane ad(sheet.Object());
     UISprite& rays = ad.Picture("rays", {.y = 190, .scale = 2.2f, .tint = Color::Rgb(0xffffff, 0.18f)});
-    auto& turning = rays.Object().Add<TweenRotation>(Vector3(0), Vector3(0, 0, -360), 24);
-    turning.style = UITweener::Style::Loop;
-    turning.ease = Ease::Linear;
+    AddSpin(rays.Object(), /*secondsPerTurn=*/24);
     AddPulse(ad.Picture("placeholder_ad", {.y = 190, .width = 540, .height = 290}).Object(), 1.03f, 1.2f);
     ad.Label("Headline", {.text = Text::PlaceholderHeadline, .y = -30, .width = 560, .size = 44, .ink = kAdInk});
     ad.Label("Body",
              {.text = Text::PlaceholderBody, .y = -112, .width = 520, .height = 84, .size = 28, .ink = kAdSoftInk});
     BuildVideoControls(ad.Group("Video", {0, -330}), ads);
 
-    AddAdChip(ad.Anchored("TopLeft", UIAnchor::kTopLeft), {64, -60});
-    ad.Anchored("TopRight", UIAnchor::kTopRight).PictureButton("Close", "button_close", {.x = -60, .y = -60}, [&] {
+    AddAdChip(ad.Anchored("TopLeft", ScreenAnchor::kTopLeft), {64, -60});
+    ad.Anchored("TopRight", ScreenAnchor::kTopRight).PictureButton("Close", "button_close", {.x = -60, .y = -60}, [&] {
         sheet.Close();
     });
 }
 
 PlaceholderAds& BuildAds(const Pane& screen) {
     auto& ads = screen.Object().Add<PlaceholderAds>();
-    ads.m_root = screen.Object().Get<UIRoot>();
+    ads.m_root = screen.Object().Get<InterfaceRoot>();
     const Pane banners = screen.Raised("Banners", kAboveWindowsDepth);
     ads.m_topBanner = &BuildTopBanner(banners);
     ads.m_bottomBanner = &BuildBottomBanner(banners);
@@ -188,7 +186,7 @@ GameCenterViews& BuildGameCenterViews(const Pane& screen) {
     views.m_achievements = BuildRecordList(screen, "achievements", {Text::Achievements, 750, 100, BuildAchievementRow});
 
     const Pane edge = screen.Raised("PopupEdge", kPopupDepth);
-    views.m_popupAnchor = &edge.Object().Add<UIAnchor>(UIAnchor::kTop);
+    views.m_popupAnchor = &edge.Object().Add<ScreenAnchor>(ScreenAnchor::kTop);
     const Pane popup = edge.Group("Popup");
     popup.Picture("panel_gold", {.width = 480, .height = 92});
     views.m_popupPicture = &popup.Picture("", {.x = -186, .y = 1, .width = 62, .height = 62});
@@ -214,7 +212,7 @@ NativeAdObjects AddNativeAdPanel(SceneObject& parent, Vector2 position) {
         .adParent = &card.Object(),
         .mainTexture = &AddTexture(card, "AdImage", {-72, 58}, {290, 156}),
         .iconTexture = &AddTexture(card, "AdIcon", {-176, -84}, {84, 84}),
-        .choicesTexture = &AddTexture(card, "AdChoices", {198, 116}, {36, 36}, kSoftInk.fill),
+        .choicesTexture = &AddTexture(card, "Choices", {198, 116}, {36, 36}, kSoftInk.fill),
         .headline = label("AdHeadline", {.x = 48, .y = -54, .width = 336, .size = 26, .align = Align::Left}),
         .bodyText = label("AdBody", {.x = 48, .y = -104, .width = 336, .height = 58, .size = 20, .align = Align::Left}),
         .actionText = label("AdAction", {.x = 152, .y = 16, .width = 108, .size = 24, .ink = InkOn(kBlue)})};
@@ -227,7 +225,7 @@ NativeAdObjects AddNativeAdPanel(SceneObject& parent, Vector2 position) {
 
 StandIns BuildStandIns(SceneObject& root) {
     root.SetLayer(Layer::Interface);
-    root.Add<UIRoot>();
+    root.Add<InterfaceRoot>();
     const Pane screen(root);
     return {BuildAds(screen), BuildStoreSheet(screen), BuildGameCenterViews(screen)};
 }

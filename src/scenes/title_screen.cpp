@@ -41,7 +41,7 @@ void BuildTitleScreen(SceneObject& screen) {
     AddPulse(pane.Picture("title_logo", {.y = 300}).Object(), 1.03f, 1.2f);
     pane.Picture("guide_happy", {.x = 170, .y = -250, .scale = 0.85f});
 
-    const Pane foot = pane.Anchored("Foot", UIAnchor::kBottom);
+    const Pane foot = pane.Anchored("Foot", ScreenAnchor::kBottom);
     title.Progress_barbg = &foot.Picture("bar_track", {.y = 110, .width = kBarWidth});
     title.Progress_bar = &foot.Picture("bar_fill", {.y = 110, .width = kBarWidth - 2 * kBarRim});
     title.Progress_bar->type = UISprite::Type::Filled;

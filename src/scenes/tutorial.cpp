@@ -24,7 +24,7 @@ void BuildCutOut(SceneObject& root) {
 SceneObject& AddCharacter(const Pane& box, bool onTheLeft) {
     UISprite& guide = box.Picture("guide_talk", {.x = onTheLeft ? -kCharacterX : kCharacterX, .y = 4, .scale = 0.62f});
     guide.flip.x = onTheLeft;
-    auto& talking = guide.Object().Add<UI2DSpriteAnimation>();
+    auto& talking = guide.Object().Add<SpriteAnimation>();
     talking.framerate = kTalkingFramesPerSecond;
     for (const char mouth : std::string_view("o-o-oo-------")) {
         talking.frames.push_back(FindSprite(mouth == 'o' ? "guide_talk" : "guide_idle"));

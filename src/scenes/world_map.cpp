@@ -185,19 +185,19 @@ void BuildWorldMap(SceneObject& screen) {
     const Pane map(screen);
     ui.m_backSpriteName = {"bg_map", "bg_stage_1", "bg_stage_2", "bg_stage_3", "bg_stage_4"};
     // A wide screen loses sky, so that the scenery keeps its ground.
-    ui.m_background = &map.Anchored("Landscape", UIAnchor::kBottom).Backdrop(ui.m_backSpriteName.front());
+    ui.m_background = &map.Anchored("Landscape", ScreenAnchor::kBottom).Backdrop(ui.m_backSpriteName.front());
     ui.m_background->pivot.y = 0;
     AddMapScenery(map);
     AddStageList(map);
 
     const Pane front = map.Raised("Front", 2);
-    const Pane top = front.Anchored("Top", UIAnchor::kTop).Group("SafeTop");
+    const Pane top = front.Anchored("Top", ScreenAnchor::kTop).Group("SafeTop");
     top.Object().Add<AdsHightController>().IsAds = false;
     AddTouchGuard(top, 215, -1);
     AddCounters(top, ui);
     AddOffers(top, ui);
 
-    const Pane bottom = front.Anchored("Bottom", UIAnchor::kBottom);
+    const Pane bottom = front.Anchored("Bottom", ScreenAnchor::kBottom);
     AddTouchGuard(bottom, 175, 1);
     AddBottomBar(bottom, ui);
     ui.m_coinAniSprite = &AddCoinFlight(map, ui);

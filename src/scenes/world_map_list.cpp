@@ -101,14 +101,14 @@ void AddStageList(Pane map) {
     SceneObject& object = panel.Object();
     object.Group()->clip = Rect::Around({0, 0}, {Screen::kLayoutWidth, Screen::kLayoutHeight - kTop - kBottom});
     object.Add<Collider>();
-    auto& stretch = object.Add<UIStretch>();
+    auto& stretch = object.Add<ScreenStretch>();
     stretch.top.absolute = -kTop - RoundToInt(TopInset());
     stretch.bottom.absolute = kBottom;
 
     const Pane content = panel.Group("Rows");
     auto& view = object.Add<UIScrollView>();
     view.content = &content.Object();
-    auto& wrap = content.Object().Add<UIWrapContent>();
+    auto& wrap = content.Object().Add<RecycledRows>();
     wrap.itemSize = kPitch.y;
     wrap.topMargin = StageItemManager::kTopMargin;
     wrap.bottomMargin = kBottomMargin;

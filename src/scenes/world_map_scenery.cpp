@@ -11,7 +11,7 @@ constexpr int kButterflies = 3;
 constexpr float kSkyRepeats = 3;  // wider than any screen
 
 void AddSky(Pane map) {
-    SceneObject& object = map.Anchored("Sky", UIAnchor::kTop, {0, -230}).Object();
+    SceneObject& object = map.Anchored("Sky", ScreenAnchor::kTop, {0, -230}).Object();
     auto& clouds = object.Add<UITexture>();
     clouds.texture = FindSprite("sky_clouds");
     if (clouds.texture) clouds.size = clouds.texture->size * Vector2(kSkyRepeats, 1);
@@ -61,8 +61,8 @@ void AddButterflies(Pane map) {
     const Pane meadow = map.Group("Butterflies");
     auto& path = meadow.Object().Add<ButterflyPath>();
     for (const float y : {-300.f, 0.f, 260.f}) {
-        path.startPoint.push_back(&meadow.Anchored("Start", UIAnchor::kLeft, {-50, y}).Object());
-        path.startPoint.push_back(&meadow.Anchored("Start", UIAnchor::kRight, {50, y}).Object());
+        path.startPoint.push_back(&meadow.Anchored("Start", ScreenAnchor::kLeft, {-50, y}).Object());
+        path.startPoint.push_back(&meadow.Anchored("Start", ScreenAnchor::kRight, {50, y}).Object());
     }
     // Around the list, which they pass behind.
     constexpr Vector2 kWayPoints[] = {{-292, -360}, {294, -350}, {-110, -400}, {100, -410},
@@ -75,7 +75,7 @@ void AddButterflies(Pane map) {
         butterfly.butterflyPath = &path;
         butterfly.nabi = &flyer.Picture("map_butterfly_0", {.scale = 0.85f});
         butterfly.colors = {Color::Rgb(0xffe14d), Color::Rgb(0xff9ed0), Color::Rgb(0xffb25e), kWhite};
-        auto& wings = butterfly.nabi->Object().Add<UI2DSpriteAnimation>();
+        auto& wings = butterfly.nabi->Object().Add<SpriteAnimation>();
         wings.frames = SpriteFrames("map_butterfly");
         wings.framerate = 12;
     }
@@ -85,10 +85,10 @@ void AddButterflies(Pane map) {
 
 void AddMapScenery(Pane map) {
     AddSky(map);
-    AddBalloon(map, UIAnchor::kLeft, {14, -70}, 0.45f);
-    AddBalloon(map, UIAnchor::kRight, {-18, 150}, 0.6f);
+    AddBalloon(map, ScreenAnchor::kLeft, {14, -70}, 0.45f);
+    AddBalloon(map, ScreenAnchor::kRight, {-18, 150}, 0.6f);
 
-    const Pane ground = map.Anchored("Ground", UIAnchor::kBottom);
+    const Pane ground = map.Anchored("Ground", ScreenAnchor::kBottom);
     constexpr Mill kWindmill{"windmill", "windmill_sails", 44, -25};
     constexpr Mill kPinwheel{"pinwheel_stick", "pinwheel", 76, -110};
     AddSwaying(ground, "lollipop_orange", {-292, 96}, 0.68f, 1.5f);

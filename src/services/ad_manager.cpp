@@ -110,7 +110,7 @@ void AdManager::LoadInterstitial() {
 }
 
 bool AdManager::IsInterstitial() const {
-    if (GameManager::Instance->m_GameData->IsAdFree()) return false;
+    if (Progress().IsAdFree()) return false;
     return StageItemManager::Instance->CompleteStage >= kStagesBeforeInterstitials && TimeManager::Instance->IsAdTime();
 }
 
@@ -170,7 +170,7 @@ void AdManager::ShowRewardedVideo(const std::string& log, Action rewardSucceedCa
 }
 
 void AdManager::ShowRewardedVideoLog(const std::string& log) {
-    const bool inStage = MatchManager::Instance && GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
+    const bool inStage = MatchManager::Instance && InStage();
     FirebaseManager::Instance->Track(FirebaseManager::log_ad_rewardedvideo);
     FirebaseManager::Instance->LogEvent_AdLocation(inStage ? MatchManager::Instance->m_StageIndex : 0, log);
 }

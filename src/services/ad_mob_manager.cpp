@@ -48,8 +48,8 @@ void ShowPictures(NativeAd& ad, const NativeAdObjects& objects) {
         ad.Register(NativeAd::Part::Image, *objects.mainTexture);
     }
     if (auto* choices = WidgetOf<UITexture>(objects.choicesTexture)) {
-        choices->texture = ad.adChoicesLogo;
-        Register(ad, NativeAd::Part::AdChoices, *objects.choicesTexture);
+        choices->texture = ad.choicesLogo;
+        Register(ad, NativeAd::Part::Choices, *objects.choicesTexture);
     }
     if (auto* icon = WidgetOf<UITexture>(objects.iconTexture)) icon->texture = ad.icon;
 }

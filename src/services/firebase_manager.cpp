@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kScreenKey = "LogScreen";
 constexpr std::string_view kRecordKey = "LogDataSave";
-constexpr int kNoStage = -1;
 
 int CalendarDaysSince(DateTime time) {
     return (TimeManager::Instance->Now().Date() - time.Date()).Days();

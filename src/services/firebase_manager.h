@@ -84,7 +84,8 @@ public:
     void LogEvent_UseGold(int stage, const std::string& type, int gold);
     void LogDayCounter(int day, int stage);
 
-    /// A screen outside the stages, for which `stage` is -1, is reported only in the installation's first run.
+    static constexpr int kNoStage = -1;
+    /// A screen outside the stages, which passes `kNoStage`, is reported only in the installation's first run.
     void LogScreen(const std::string& log, int stage);
     static std::string GetCategoryStage(int stage);
 

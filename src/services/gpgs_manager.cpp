@@ -36,7 +36,7 @@ TimeSpan PlayedTime() {
 void Adopt(const GameDataSave& save) {
     save.SavePlayerPrefs();
     GameManager::Instance->GameDataLoad();
-    if (GameManager::Instance->m_GameData->IsAdFree()) AdManager::Instance->BannerDestory();
+    if (Progress().IsAdFree()) AdManager::Instance->BannerDestory();
     StageItemManager::Instance->Init(true);
     UI_WorldMap::Instance->UpdateUI();
     if (WorldMapUI::Instance) WorldMapUI::Instance->UpdateAdRemoveBtn();
@@ -141,13 +141,13 @@ void GPGS_Manager::OnSavedGameOpenedToSave(SavedGameStatus status, const SavedGa
 void GPGS_Manager::OnReadBeforeUnaskedSave(SavedGameStatus status, const std::string& data) {
     if (status != SavedGameStatus::Success) return HideSpinner();
     const auto stored = GameDataSave::ReadComplete(data);
-    const int reached = GameManager::Instance->m_GameData->gameInfo.currentStage;
+    const int reached = Progress().gameInfo.currentStage;
     if (stored && stored->gameData->gameInfo.currentStage > reached) return HideSpinner();
     SaveProgress();
 }
 
 void GPGS_Manager::SaveProgress() {
-    SaveGameData(m_openedToSave, ToJson(GameDataSave(*GameManager::Instance->m_GameData)), PlayedTime());
+    SaveGameData(m_openedToSave, ToJson(GameDataSave(Progress())), PlayedTime());
 }
 
 void GPGS_Manager::SaveGameData(SavedGameMetadata game, const std::string& savedData, TimeSpan totalPlaytime) {

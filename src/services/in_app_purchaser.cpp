@@ -48,7 +48,7 @@ const Product* FindProduct(std::string_view id) {
 // Crediting.
 
 void RemoveAdvertisements() {
-    GameData& data = *GameManager::Instance->m_GameData;
+    GameData& data = Progress();
     data.gameOption.AdsFree = true;
     data.SaveData();
     AdManager::Instance->BannerDestory();

@@ -1,7 +1,5 @@
 #include "ui/combo_text.h"
 
-#include <cmath>
-
 #include "core/object_pool.h"
 #include "platform/text/text_mesh.h"
 #include "platform/tween/tween.h"

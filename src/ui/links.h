@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 /// Where the game sends the player outside itself. The addresses are the settings under "links"; a page may be a URL
 /// or the path of a packaged resource.

@@ -68,7 +68,7 @@ void MenuManager::Visit(WindowIds window) {
 }
 
 void MenuManager::EffectSoundSetting() {
-    GameData& data = *GameManager::Instance->m_GameData;
+    GameData& data = Progress();
     SoundManager& sound = *SoundManager::Instance;
     sound.isEffect = data.gameOption.Effect_Snd = !data.gameOption.Effect_Snd;
     sound.PlayEffect("button_click");
@@ -77,7 +77,7 @@ void MenuManager::EffectSoundSetting() {
 }
 
 void MenuManager::BGSoundSetting() {
-    GameData& data = *GameManager::Instance->m_GameData;
+    GameData& data = Progress();
     SoundManager& sound = *SoundManager::Instance;
     sound.isBGM = data.gameOption.Bg_Snd = !data.gameOption.Bg_Snd;
     sound.PlayEffect("button_click");

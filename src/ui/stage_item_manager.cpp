@@ -15,11 +15,11 @@ constexpr int kRowsAboveCurrent = 3;
 }  // namespace
 
 void StageItemManager::Init(bool bRefresh) {
-    m_WrapContent->onInitializeItem = [this](SceneObject&, int wrapIndex, int realIndex) {
+    m_WrapContent->fillRow = [this](SceneObject&, int wrapIndex, int realIndex) {
         OnInitailizeItem(*m_NewStageItemLines[wrapIndex], realIndex);
     };
 
-    GameData& data = *GameManager::Instance->m_GameData;
+    GameData& data = Progress();
     data.gameInfo.currentStage = std::max(data.gameInfo.currentStage, 1);
     // Progress from a build with more stages completes this map.
     CompleteStage = std::min(data.gameInfo.currentStage - 1, LastStage);
@@ -52,7 +52,7 @@ void StageItemManager::ListPostionSetting(int stage) {
     const int beyondEnd = PostionToIndex(posY) + kRowsAboveCurrent - LastStage / kPerRow;
     ItemAllRePostion({0, firstRow - (beyondEnd >= -1 ? pitch * static_cast<float>(beyondEnd) : 0), 0});
     ItemAllUpdata();
-    m_WrapContent->WrapContent();
+    m_WrapContent->Recycle();
 }
 
 int StageItemManager::PostionToIndex(float posY) const {

@@ -10,7 +10,7 @@ namespace marzipan {
 class StageItem;
 class StageItemLine;
 class UIScrollView;
-class UIWrapContent;
+class RecycledRows;
 
 /// The map's list of stages, and the counters of the player's progress through them. Only a screenful of rows
 /// exists; they are refilled as the list scrolls.
@@ -23,7 +23,7 @@ public:
 
     std::vector<StageItemLine*> m_NewStageItemLines;
     UIScrollView* m_ScrollView = nullptr;
-    UIWrapContent* m_WrapContent = nullptr;
+    RecycledRows* m_WrapContent = nullptr;
 
     /// The highest stage cleared.
     int CompleteStage = 0;

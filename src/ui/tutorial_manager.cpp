@@ -46,7 +46,7 @@ Routine TutorialManager::Co_Tutorial_End() {
     // Without the swap that this page asked for, the later pages would not fit the board.
     Tutorial_Init(TouchedCount <= 0);
     for (; isTutorial; co_await NextFrame()) {
-        if (match.m_StepType == StepType::Clear || !GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) {
+        if (match.m_StepType == StepType::Clear || !InStage()) {
             Tutorial_Init(false);
         } else if (match.m_StepType == StepType::Wait && !match.isSwitching) {
             Tutorial_Set(List_CurrentInfo);
@@ -103,7 +103,7 @@ bool TutorialManager::IsTouchCell(const Item& piece) const {
 }
 
 void TutorialManager::ApplyItemCover(int stage, bool data, bool effect) {
-    GameData& progress = *GameManager::Instance->m_GameData;
+    GameData& progress = Progress();
     for (int booster = 0; booster < std::ssize(TutorialItemUnlockStage); ++booster) {
         if (TutorialItemUnlockStage[booster] != stage) continue;
         if (data) progress.gameAsset.SetItemCover(booster, false);

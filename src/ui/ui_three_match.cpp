@@ -70,7 +70,7 @@ void UI_ThreeMatch::UI_Init() {
     Disarm();
     SetAdBtn(false);
     MovesAnimationSetting(false);
-    if (!GameManager::Instance->m_GameData->IsAdFree() && !ShowBanner()) StartRoutine(Co_Banner());
+    if (!Progress().IsAdFree() && !ShowBanner()) StartRoutine(Co_Banner());
 }
 
 void UI_ThreeMatch::SetBackground(int stageIndex) {

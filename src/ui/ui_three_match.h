@@ -18,7 +18,7 @@ class Template;
 class UIButton;
 class UILabel;
 class UISprite;
-class UITweener;
+class TweenComponent;
 
 /// An object of the display that a tutorial page points at.
 struct TutorialTarget {
@@ -72,8 +72,8 @@ public:
     std::vector<ScoreTextSettting> m_ScoreTextSetting;
 
     UILabel* m_moveLabel = nullptr;
-    UITweener* m_movesScale = nullptr;
-    UITweener* m_movesRotate = nullptr;
+    TweenComponent* m_movesScale = nullptr;
+    TweenComponent* m_movesRotate = nullptr;
     Color m_movesColor, m_movesEffectColor;
     Color m_movesWarningColor, m_movesWarningEffectColor;
     SceneObject* m_moveCountAni = nullptr;

@@ -29,10 +29,6 @@ void Pop(SceneObject& badge) {
         .Append(Tweens::Scale(badge, 1, 0.2f).SetEase(Ease::InBack));
 }
 
-ColorType ColorOn(const Board& cell) {
-    return cell.m_item ? cell.m_item->m_Color : ColorType::None;
-}
-
 }  // namespace
 
 void UI_ThreeMatch::ButtonClick(SceneObject& obj) {
@@ -93,7 +89,7 @@ void UI_ThreeMatch::JellyMon_Select(bool selected) {
 void UI_ThreeMatch::CashItemUse(Board* board) {
     const auto booster = static_cast<CashItem>(SelectCashItem);
     if (booster == CashItem::None) return;
-    if (booster == CashItem::Lightning && ColorOn(*board) == ColorType::None) return;
+    if (booster == CashItem::Lightning && board->PieceColor() == ColorType::None) return;
 
     MatchManager::Instance->FocusInit();
     MatchManager::Instance->HintInit();
@@ -109,7 +105,7 @@ void UI_ThreeMatch::CashItemUseApply() {
 
 Routine UI_ThreeMatch::C0_CashItemUse(Board* board, CashItem booster) {
     // The player may go on swapping during the scene, so the lightning notes its colour now.
-    const ColorType touched = ColorOn(*board);
+    const ColorType touched = board->PieceColor();
     AbilityManager& abilities = *AbilityManager::Instance;
     switch (booster) {
         case CashItem::Hammer:
@@ -140,7 +136,7 @@ Routine UI_ThreeMatch::Co_BoosterScene(const Template* scene, Board* board) {
 
 void UI_ThreeMatch::CashItemInit() {
     for (int i = 0; i < kBoosterKinds; ++i) {
-        m_cashItemCovers[i]->SetActive(GameManager::Instance->m_GameData->gameAsset.CashItemCover[i]);
+        m_cashItemCovers[i]->SetActive(Progress().gameAsset.CashItemCover[i]);
         CashItemUpdate(i);
     }
 }

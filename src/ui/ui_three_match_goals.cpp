@@ -13,6 +13,7 @@
 #include "ui/bezier.h"
 #include "ui/goal_item.h"
 #include "ui/ui_three_match.h"
+#include "ui/widgets/rattle.h"
 
 namespace marzipan {
 namespace {
@@ -24,7 +25,6 @@ constexpr float kSlowerPerPlace = 0.003f;
 constexpr float kGainPerSecond = 0.01f;
 
 constexpr float kSteleBend = 0.9f;  // in the interface camera's units
-constexpr float kShakeDegrees = 10;
 
 /// The way of one picture. `life` tells it from the next use of the pooled object.
 struct Flight {
@@ -56,15 +56,6 @@ Routine Fly(Flight flight, Action completion) {
     }
 }
 
-Sequence Shake(SceneObject& picture) {
-    const auto turn = [&picture](float degrees) {
-        return Tweens::Rotate(picture, degrees, 0.1f).SetEase(Ease::Linear);
-    };
-    Sequence shake(picture);
-    shake.Append(turn(-kShakeDegrees)).Append(turn(kShakeDegrees).SetLoops(6, LoopType::Yoyo)).Append(turn(0));
-    return shake;
-}
-
 }  // namespace
 
 void UI_ThreeMatch::MissionInit(const std::vector<MissionInfo>& goals) {
@@ -92,7 +83,7 @@ UISprite& UI_ThreeMatch::TakeGoalPicture(std::string_view sprite, const SceneObj
     object.SetPosition(OverBoard(target.Position()));
     UISprite& picture = *object.Get<UISprite>();
     picture.SetSpriteName(sprite);
-    picture.MakePixelPerfect();
+    picture.UseSpriteSize();
     return picture;
 }
 
@@ -118,7 +109,7 @@ Routine UI_ThreeMatch::GetMissionItemAnim_Stele(SceneObject* target, int slot, M
     Flight flight = BeginFlight(picture, kSteleSpeed, sequence);
 
     if (scale) Tweens::Scale(picture, 1.3f, 0.2f);
-    const Sequence shake = Shake(picture);
+    const Sequence shake = Rattle(picture);
     while (shake.IsActive()) co_await NextFrame();
     if (flight.life.Ended()) co_return;
     if (scale) Tweens::Scale(picture, 1, 0.2f);

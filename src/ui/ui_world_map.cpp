@@ -18,7 +18,7 @@ constexpr int kLastRateStage = 100;
 void ShowDuePopUp() {
     TimeManager& time = *TimeManager::Instance;
     WindowManager& windows = *WindowManager::Instance;
-    const GameData& data = *GameManager::Instance->m_GameData;
+    const GameData& data = Progress();
     const int cleared = StageItemManager::Instance->CompleteStage;
 
     if (time.IsHotTime()) {
@@ -39,7 +39,7 @@ void ShowDuePopUp() {
 void UI_WorldMap::StartUI() {
     AdManager& ads = *AdManager::Instance;
     ads.Banner_Top_Hide();
-    FirebaseManager::Instance->LogScreen("WorldMap Screen", -1);
+    FirebaseManager::Instance->LogScreen("WorldMap Screen", FirebaseManager::kNoStage);
     if (!std::exchange(isNextLevel, false)) {
         ShowDuePopUp();
         if (!ads.IsAdInterstitialReady()) ads.LoadInterstitial();

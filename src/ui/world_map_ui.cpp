@@ -16,6 +16,7 @@
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "services/in_app_purchaser.h"
+#include "ui/widgets/countdown.h"
 #include "ui/widgets/counting_step.h"
 #include "ui/windows/ad_reward_window.h"
 #include "ui/windows/message_windows.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr float kCountingFontSize = 40;
 constexpr Color kUnavailable = Color::Rgb(0xa8a8b4);
 
-void SetPulsing(UITweener& pulse, bool pulsing) {
+void SetPulsing(TweenComponent& pulse, bool pulsing) {
     pulse.ResetToBeginning();
     pulse.SetEnabled(pulsing);
 }
@@ -47,7 +48,7 @@ void WorldMapUI::Update() {
     if (setting != m_coinCoolSetting) ShowCoinSetting(setting);
     if (setting != CoinSetting::COOL) return;
     const TimeSpan left = TimeManager::Instance->GetAdCoinCoolTime();
-    m_adCoinCoolTime->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
+    m_adCoinCoolTime->SetText(CountdownText(left));
 }
 
 // The map may be left while the coins fly or are counted, and the lock must not outlast it.
@@ -80,7 +81,7 @@ void WorldMapUI::ShopEvent(bool bCheck) {
 }
 
 void WorldMapUI::UpdateAdRemoveBtn() {
-    const GameData* data = GameManager::Instance ? GameManager::Instance->m_GameData.get() : nullptr;
+    const GameData* data = ProgressIfLoaded();
     m_adRemoveBtn->SetActive(!data || !data->IsAdFree());
 }
 

@@ -11,7 +11,7 @@ namespace marzipan {
 class UIButton;
 class UILabel;
 class UISprite;
-class UITweener;
+class TweenComponent;
 
 /// The map's counters of gold, stars and reserve coins, and its offers: free gold, the star exchange and the shop.
 class WorldMapUI : public Component, public SceneInstance<WorldMapUI> {
@@ -25,18 +25,18 @@ public:
     UILabel* m_myCoin = nullptr;
     UILabel* m_myStar = nullptr;
     UILabel* m_reservesCoin = nullptr;
-    UITweener* m_reserveGoinTween = nullptr;
+    TweenComponent* m_reserveGoinTween = nullptr;
 
     /// The free-gold button: its picture, its pulse, and its clock, which is shown together with its parent.
     UIButton* m_adCoinButton = nullptr;
     UISprite* m_adCoinSprite = nullptr;
-    UITweener* m_adCoinTween = nullptr;
+    TweenComponent* m_adCoinTween = nullptr;
     UILabel* m_adCoinCoolTime = nullptr;
     /// Plays the flight of the coins when it is activated, and calls `AddMyCoin` at its end.
     SceneObject* m_coinAniSprite = nullptr;
 
-    UITweener* m_statGiftTween = nullptr;
-    UITweener* m_shopIconTween = nullptr;
+    TweenComponent* m_statGiftTween = nullptr;
+    TweenComponent* m_shopIconTween = nullptr;
     SceneObject* m_shopEventIcon = nullptr;
     SceneObject* m_adRemoveBtn = nullptr;
     UISprite* m_background = nullptr;

@@ -81,7 +81,7 @@ TEST(Playthrough, ANewPlayerClearsTheMapThroughItsWindowsAndLessons) {
     driver.StartUp();
     driver.Settle();
     std::set<int> lessonsSeen;
-    const GameData& data = *GameManager::Instance->m_GameData;
+    const GameData& data = Progress();
     for (int stage = 1; stage <= kGoal; ++stage) {
         SCOPED_TRACE(fmt::format("stage {}", stage));
         for (int steps = 0; data.gameInfo.currentStage == stage; ++steps) {

@@ -88,14 +88,14 @@ TEST(NotchTest, TheTopOfTheInterfaceMovesBelowItOnceHoweverOftenItIsEnabled) {
     Screen::Resize(1080, 2340);
     Screen::SetUnsafeBands(90, 0);
     SceneObject& bar = Scene::Current().Root().BuildChild("Bar", [](SceneObject& object) {
-        auto& strip = object.Add<UIStretch>();
+        auto& strip = object.Add<ScreenStretch>();
         strip.bottom = {1, -20};
         object.Add<HightController>().m_target = &strip;
         object.Add<AdsHightController>();
     });
     bar.SetActive(false);
     bar.SetActive(true);
-    EXPECT_EQ(bar.Get<UIStretch>()->bottom.absolute, -64);
+    EXPECT_EQ(bar.Get<ScreenStretch>()->bottom.absolute, -64);
     EXPECT_NEAR(bar.LocalPosition().y, -43.69f, 0.01f);
     Screen::SetUnsafeBands(0, 0);
     Screen::Resize(Screen::kLayoutWidth, Screen::kLayoutHeight);

@@ -120,7 +120,7 @@ TEST_F(WindowTest, EveryIdOpensAWindowWhoseTouchAreasAreLargeEnough) {
         EXPECT_NE(window, nullptr);
         if (!window) continue;
         for (const Collider* area : window->Object().GetAllInChildren<Collider>()) {
-            if (area->Object().name == "AdChoices") continue;  // the advertiser's own mark
+            if (area->Object().name == "Choices") continue;  // the advertiser's own mark
             EXPECT_GE(std::min(area->size.x, area->size.y), 80) << area->Object().name;
         }
         Windows().CloseAll();

@@ -66,12 +66,12 @@ TEST_F(MissionTest, MeetingTheGoalBeatsTheLastMoveAndATimeBomb) {
     Swap({3, 0}, {2, 0});
     EXPECT_EQ(Match().m_MatchState, MatchState::GameClear);
     EXPECT_TRUE(Match().isFirstClear);
-    EXPECT_EQ(GameManager::Instance->m_GameData->gameInfo.currentStage, 2);
+    EXPECT_EQ(Progress().gameInfo.currentStage, 2);
 
     Start(stage);
     Swap({3, 0}, {2, 0});
     EXPECT_FALSE(Match().isFirstClear);
-    EXPECT_EQ(GameManager::Instance->m_GameData->gameInfo.currentStage, 2);
+    EXPECT_EQ(Progress().gameInfo.currentStage, 2);
 }
 
 TEST_F(MissionTest, AContinueBringsMovesPresentsAndLongerFuses) {
@@ -128,7 +128,7 @@ TEST_F(MissionTest, RepeatedFailuresThinOutAColourThatNoGoalNeeds) {
         .Layer({0, 0}, PanelType::Cracker, static_cast<int>(PURPLE));
     driver.StartUp();
     for (const auto& test : cases) {
-        GameManager::Instance->m_GameData->SSD_GetData(1)->m_failCnt = test.failures;
+        Progress().SSD_GetData(1)->m_failCnt = test.failures;
         Start(stage);
         EXPECT_EQ(Match().m_AppearColor, test.pool);
 

@@ -25,7 +25,7 @@ class Page {
 public:
     explicit Page(SceneObject& root) : m_object(root.AddChild("Page")) {
         Scene::Current().GetCamera(Layer::Interface).orthographicSize = Screen::kLayoutHeight / 2.f;
-        m_object.Add<UIRoot>();
+        m_object.Add<InterfaceRoot>();
         m_object.AddChild("Backdrop").Add<UISprite>("bg_stage_0").depth = -1;
     }
 

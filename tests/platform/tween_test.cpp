@@ -130,7 +130,7 @@ TEST_F(TweenTest, RotationsTakeTheShortWayUnlessToldOtherwise) {
     EXPECT_NEAR(std::remainder(object.LocalAngle(), 360), -5, 1e-2);
     Tweens::Kill(object);
     object.SetLocalAngle(0);
-    Tweens::RotateBeyond360(object, {0, 0, -720}, 1).SetEase(Ease::Linear);
+    Tweens::Spin(object, {0, 0, -720}, 1).SetEase(Ease::Linear);
     app.Step(45);
     EXPECT_NEAR(object.LocalAngle(), -540, 1e-2);
 }

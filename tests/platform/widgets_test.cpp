@@ -48,11 +48,11 @@ protected:
             SceneObject& content = object.AddChild("content");
             object.Add<UIScrollView>().content = &content;
             for (int i = 0; i < 6; ++i) AddButton(content, "row");
-            auto& wrap = content.Add<UIWrapContent>();
+            auto& wrap = content.Add<RecycledRows>();
             wrap.minIndex = -49;
-            wrap.onInitializeItem = [this](SceneObject& row, int, int index) { rowIndices[&row] = index; };
+            wrap.fillRow = [this](SceneObject& row, int, int index) { rowIndices[&row] = index; };
         });
-        list.GetInChildren<UIWrapContent>()->RefreshAll();
+        list.GetInChildren<RecycledRows>()->RefreshAll();
         list.Get<UIScrollView>()->SetScrollValue(0);
         return *list.Get<UIScrollView>();
     }
@@ -60,7 +60,7 @@ protected:
         return rowIndices.at(&Input::Current().HitTest(point + Screen::Size() * 0.5f)->Object());
     }
 
-    SceneObject& ui = Root().BuildChild("ui", [](SceneObject& object) { object.Add<UIRoot>(); });
+    SceneObject& ui = Root().BuildChild("ui", [](SceneObject& object) { object.Add<InterfaceRoot>(); });
     std::map<SceneObject*, int> rowIndices;
 };
 
@@ -110,7 +110,7 @@ TEST_F(WidgetsTest, APressIsLostWhenItsObjectIsReusedOrTheApplicationLeaves) {
 
 TEST_F(WidgetsTest, AnchorsFollowTheScreenAndTheWholeLayoutStaysInView) {
     SceneObject& corner = ui.AddChild("corner");
-    corner.Add<UIAnchor>(UIAnchor::kTopRight, Vector2(-20, -20));
+    corner.Add<ScreenAnchor>(ScreenAnchor::kTopRight, Vector2(-20, -20));
     const struct {
         int width, height;
         Vector2 expected;
@@ -150,7 +150,7 @@ TEST_F(WidgetsTest, AListGlidesWrapsAndSpringsBackWithoutClickingItsRows) {
 TEST_F(WidgetsTest, AFrameAnimationStopsOnItsLastFrameAndStartsOver) {
     const Sprite frames[3];
     auto& renderer = ui.Add<SpriteRenderer>();
-    auto& animation = ui.Add<UI2DSpriteAnimation>();
+    auto& animation = ui.Add<SpriteAnimation>();
     animation.frames = {&frames[0], &frames[1], &frames[2]};
     animation.loop = false;
     animation.Play();

@@ -28,7 +28,7 @@ protected:
 
     void WatchVideo() {
         driver.Settle();
-        ASSERT_EQ(Top(), "full_screen_ad");
+        ASSERT_EQ(TopWindow(), "full_screen_ad");
         driver.Wait(kVideoFrames);
         Press({"Close"});
     }
@@ -49,7 +49,7 @@ protected:
 
         ServiceFaults::Set(ServiceCall::ads_show, ServiceFault::ok);
         takeOffer();
-        ASSERT_EQ(Top(), "full_screen_ad");
+        ASSERT_EQ(TopWindow(), "full_screen_ad");
         driver.Back();
         driver.Wait(kVideoFrames);
         EXPECT_EQ(balance(), before);
@@ -92,16 +92,16 @@ TEST_F(Advertising, TheShopsFreeGoldPaysOnceAndThenCoolsDown) {
     ExpectOneReward("Shop", {"FreeGold", "OK"}, Gold, 200);
 
     Press({"FreeGold"});
-    EXPECT_EQ(Top(), "shop_window");
+    EXPECT_EQ(TopWindow(), "shop_window");
     Clock::Jump(TimeSpan::FromSeconds(TimeManager::COOL_TIME_COIN));
     Press({"FreeGold"});
-    EXPECT_EQ(Top(), "two_button_window");
+    EXPECT_EQ(TopWindow(), "two_button_window");
 }
 
 TEST_F(Advertising, TheOfferInAStagePaysOnce) {
     PlaySpareMove(TestStage({"RR.R"}), 5);
     ExpectOneReward(
-        "InGame", {"AdOffer", "OK"}, [] { return int{Top() == "one_button_window"}; }, 1);
+        "InGame", {"AdOffer", "OK"}, [] { return int{TopWindow() == "one_button_window"}; }, 1);
     Press({"OK"});
     EXPECT_FALSE(IsShown("AdOffer"));
 }
@@ -110,7 +110,7 @@ TEST_F(Advertising, TheGoalsOfferOfMovesPaysOnce) {
     OpenMap();
     driver.StartStage(TestStage(), 5);
     Game().GameStart(5);
-    ASSERT_TRUE(driver.WaitUntil([] { return Top() == "mission_window"; }));
+    ASSERT_TRUE(driver.WaitUntil([] { return TopWindow() == "mission_window"; }));
     driver.Wait(50);
     ExpectOneReward("InGame", {"ExtraMoves"}, Moves, 3);
 }
@@ -140,7 +140,7 @@ TEST_F(Advertising, AVideoDoublesTheGift) {
 
     EXPECT_THAT(receipts, ElementsAre(ElementsAre(100, 2, 0)));
     EXPECT_EQ(Gold(), 100);
-    EXPECT_THAT(Data().gameAsset.MyItemCnt, ElementsAre(2, 4, 2));
+    EXPECT_THAT(Progress().gameAsset.MyItemCnt, ElementsAre(2, 4, 2));
 }
 
 TEST_F(Advertising, AGiftsThirdRewardNeedsTheVideo) {
@@ -156,7 +156,7 @@ TEST_F(Advertising, AGiftsThirdRewardNeedsTheVideo) {
     }
     EXPECT_THAT(receipts, ElementsAre(ElementsAre(50, 1, 0), ElementsAre(50, 1, 2)));
     EXPECT_EQ(Gold(), 100);
-    EXPECT_THAT(Data().gameAsset.MyItemCnt, ElementsAre(2, 2, 4));
+    EXPECT_THAT(Progress().gameAsset.MyItemCnt, ElementsAre(2, 2, 4));
 }
 
 TEST_F(Advertising, WithoutFillThePlayerIsToldAndAnotherVideoIsRequested) {
@@ -204,7 +204,7 @@ TEST_F(Advertising, AnInterstitialIsDueAfterTenStagesAndTwoMinutesUnlessAdsAreRe
     EXPECT_FALSE(Ads().IsInterstitial());
     Clock::Jump(TimeSpan::FromMinutes(2));
     EXPECT_TRUE(Ads().IsInterstitial());
-    Data().gameOption.AdsFree = true;
+    Progress().gameOption.AdsFree = true;
     EXPECT_FALSE(Ads().IsInterstitial());
 }
 
@@ -255,7 +255,7 @@ TEST_F(Advertising, APreferredNetworkThatHasNothingIsPassedOver) {
     EXPECT_NEAR(Ads().Banner_Height(), 80, 1);
     Ads().ShowRewardedVideo("Test", {});
     driver.Settle();
-    EXPECT_EQ(Top(), "full_screen_ad");
+    EXPECT_EQ(TopWindow(), "full_screen_ad");
 }
 
 TEST_F(Advertising, HidingABannerKeepsItOrRetriesAFailedLoad) {

@@ -58,7 +58,7 @@ TEST_F(GameCenter, ASaveSurvivesAWipe) {
 
     EXPECT_EQ(Request(Type::Load), Localize(Text::CloudLoaded));
     EXPECT_EQ(ToJson(*GameData::LoadData()), ToJson(progress));
-    EXPECT_EQ(Data().SSD_GetData(3)->m_bestScore, 4200);
+    EXPECT_EQ(Progress().SSD_GetData(3)->m_bestScore, 4200);
     EXPECT_EQ(StageItemManager::Instance->CompleteStage, 3);
     EXPECT_FALSE(IsShown("RemoveAds"));
 }
@@ -69,21 +69,21 @@ TEST_F(GameCenter, OnlyASaveThatThePlayerAsksForReplacesAGameThatIsFurtherOn) {
     OpenMap();
     Request(Type::Save);
     const auto cloudStageAfterBuyingAt = [&](int stage, ServiceFault reading = ServiceFault::ok) {
-        Data().gameInfo.currentStage = stage;
+        Progress().gameInfo.currentStage = stage;
         ServiceFaults::Set(ServiceCall::games_read, reading);
         InAppPurchaser::Instance->BuyOK("coin_1");
         driver.Settle();
-        EXPECT_EQ(Top(), "");
+        EXPECT_EQ(TopWindow(), "");
         ServiceFaults::Set(ServiceCall::games_read, ServiceFault::ok);
         Request(Type::Load);
-        return Data().gameInfo.currentStage;
+        return Progress().gameInfo.currentStage;
     };
     EXPECT_EQ(cloudStageAfterBuyingAt(2), 40);
     EXPECT_EQ(cloudStageAfterBuyingAt(2, ServiceFault::silent), 40);
     EXPECT_EQ(cloudStageAfterBuyingAt(40), 40);
     EXPECT_GT(Gold(), 0) << "the last purchase is in the cloud";
 
-    Data().gameInfo.currentStage = 2;
+    Progress().gameInfo.currentStage = 2;
     Request(Type::Save);
     EXPECT_EQ(cloudStageAfterBuyingAt(1), 2);
 }
@@ -91,7 +91,7 @@ TEST_F(GameCenter, OnlyASaveThatThePlayerAsksForReplacesAGameThatIsFurtherOn) {
 TEST_F(GameCenter, EachStepThatFailsOrStaysSilentGivesItsCode) {
     OpenMap();
     Request(Type::Save);
-    Data().gameAsset.MyGold = 5;
+    Progress().gameAsset.MyGold = 5;
     const struct {
         ServiceCall call;
         Type type;
@@ -112,7 +112,7 @@ TEST_F(GameCenter, EachStepThatFailsOrStaysSilentGivesItsCode) {
     ServiceFaults::Set("games", ServiceFault::late);
     EXPECT_EQ(Request(Type::Load), Localize(Text::CloudLoaded));
     driver.Wait(2000);
-    EXPECT_EQ(Top(), "") << "no time-out follows an answer";
+    EXPECT_EQ(TopWindow(), "") << "no time-out follows an answer";
 }
 
 TEST_F(GameCenter, ASaveThatIsNotCompleteLeavesTheProgressAlone) {
@@ -139,12 +139,12 @@ TEST_F(GameCenter, InAConflictASaveAfterMidnightBeatsOneFromBefore) {
     const SavedGameMetadata lateAtNight = OpenBehindTheGamesBack();
 
     Clock::Jump(TimeSpan::FromMinutes(45));
-    Data().gameAsset.MyGold = 20;
+    Progress().gameAsset.MyGold = 20;
     Request(Type::Save);
     // Another device sends its older progress last.
     Commit(lateAtNight, ToJson(GameDataSave(GameData{.gameAsset = {.MyGold = 10}})));
 
-    Data().gameAsset.MyGold = 0;
+    Progress().gameAsset.MyGold = 0;
     Request(Type::Load);
     EXPECT_EQ(Gold(), 20);
 }

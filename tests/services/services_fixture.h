@@ -7,6 +7,7 @@
 #include "platform/system/settings.h"
 #include "platform/widgets/widgets.h"
 #include "support/map_fixture.h"
+#include "support/top_window.h"
 #include "ui/windows/message_windows.h"
 
 namespace marzipan {
@@ -38,13 +39,12 @@ protected:
         }
     }
 
-    static std::string Top() { return Driver::Windows().empty() ? "" : Driver::Windows().back(); }
-    static int Gold() { return Data().gameAsset.MyGold; }
+    static int Gold() { return Progress().gameAsset.MyGold; }
     static bool IsShown(std::string_view name) { return Scene::Current().Root().Find(name)->ActiveInHierarchy(); }
 
     /// Dismisses the notice that is open, and gives its text.
     std::string TakeNotice() {
-        if (Top() != "notice_window") return "no notice, but: " + Top();
+        if (TopWindow() != "notice_window") return "no notice, but: " + TopWindow();
         const std::string text = Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->GetText();
         Press({"OK"});
         return text;

@@ -30,7 +30,7 @@ protected:
     static SceneObject& Card(const std::string& product) { return *Window().Object().Find("Buy " + product)->Parent(); }
 
     static Goods Owned() {
-        const auto& boosters = Data().gameAsset.MyItemCnt;
+        const auto& boosters = Progress().gameAsset.MyItemCnt;
         return {Gold(), boosters[0], boosters[1], boosters[2]};
     }
 
@@ -45,14 +45,14 @@ protected:
         const auto attempt = [&](ServiceFault fault, std::string_view answer) {
             ServiceFaults::Set(ServiceCall::store_purchase, fault);
             begin();
-            EXPECT_EQ(Top(), "store_sheet");
+            EXPECT_EQ(TopWindow(), "store_sheet");
             Press({answer});
             EXPECT_FALSE(Purchaser().isProcessing || Windows().setNotAd);
         };
-        const std::string untouched = ToJson(Data());
+        const std::string untouched = ToJson(Progress());
         attempt(ServiceFault::ok, "Cancel");
         attempt(ServiceFault::fail, "Buy");
-        EXPECT_EQ(ToJson(Data()), untouched);
+        EXPECT_EQ(ToJson(Progress()), untouched);
         attempt(ServiceFault::ok, "Buy");
         return Gained(before);
     }
@@ -93,11 +93,11 @@ TEST_P(ShopAtAnyHour, EachOfferGivesWhatItsRowSays) {
 
 TEST_P(ShopAtAnyHour, TheBankIsBoughtEmpty) {
     const Goods gained = BuyAtTheThirdTry([&] {
-        if (Top().empty()) Press({"Bank"});
+        if (TopWindow().empty()) Press({"Bank"});
         Press({"Buy"});
     });
     EXPECT_THAT(gained, ElementsAre(3000, 0, 0, 0));
-    EXPECT_EQ(Data().gameAsset.MyReservesGold, 0);
+    EXPECT_EQ(Progress().gameAsset.MyReservesGold, 0);
 }
 
 TEST_P(ShopAtAnyHour, RemovingAdvertisementsTakesTheBannersAndTheOffersAway) {
@@ -161,7 +161,7 @@ TEST_F(Shop, ALateAnswerCreditsOnceAfterTheShopHasClosed) {
     OpenMap();
     ServiceFaults::Set(ServiceCall::store_purchase, ServiceFault::late);
     Press({"Shop", "Buy pack_1", "Buy", "Buy pack_1"});
-    EXPECT_EQ(Top(), "shop_window") << "no second purchase starts meanwhile";
+    EXPECT_EQ(TopWindow(), "shop_window") << "no second purchase starts meanwhile";
     Press({"Close"});
     EXPECT_EQ(Gold(), 0);
     driver.Wait(600);

@@ -17,7 +17,6 @@ protected:
     void OpenMap();
 
     static GameManager& Game() { return *GameManager::Instance; }
-    static GameData& Data() { return *Game().m_GameData; }
     static WindowManager& Windows() { return *WindowManager::Instance; }
 
     GameData progress{.gameOption = {.GamePlayFirst = false}};

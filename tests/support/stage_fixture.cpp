@@ -25,7 +25,7 @@ ItemType StageFixture::TypeAt(CellPosition cell) {
 }
 
 ColorType StageFixture::ColorAt(CellPosition cell) {
-    return Cell(cell).m_item ? Cell(cell).m_item->m_Color : ColorType::None;
+    return Cell(cell).PieceColor();
 }
 
 int StageFixture::DefenceAt(CellPosition cell, PanelType type) {

@@ -119,7 +119,7 @@ TEST_F(WindowsTest, TheQuitWindowGrowsOnlyForAnAdvertisement) {
     OpenMap();
     EXPECT_EQ(Open<GameQuitWindow>(WindowIds::game_quit_window).m_back->size.y, 700);
     Tap("KeepPlaying");
-    Data().gameOption.AdsFree = true;
+    Progress().gameOption.AdsFree = true;
     EXPECT_EQ(Open<GameQuitWindow>(WindowIds::game_quit_window).m_back->size.y, 350);
     driver.Tap("Quit");
     EXPECT_TRUE(driver.App().QuitRequested());
@@ -128,8 +128,8 @@ TEST_F(WindowsTest, TheQuitWindowGrowsOnlyForAnAdvertisement) {
 TEST_F(WindowsTest, EitherAnswerToTheRatingPromptIsStored) {
     OpenMap();
     for (const char* answer : {"NoThanks", "Rate"}) {
-        Data().gameOption.RateRecodeChk = false;
-        Data().SaveData();
+        Progress().gameOption.RateRecodeChk = false;
+        Progress().SaveData();
         Open<RateWindow>(WindowIds::rate_window);
         Tap(answer);
         EXPECT_TRUE(GameData::LoadData()->gameOption.RateRecodeChk) << answer;

@@ -6,6 +6,7 @@
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "support/stage_fixture.h"
+#include "support/top_window.h"
 #include "ui/ui_three_match.h"
 
 namespace marzipan {
@@ -21,8 +22,7 @@ protected:
     }
 
     static UI_ThreeMatch& Display() { return *UI_ThreeMatch::Instance; }
-    static GameAsset& Assets() { return GameManager::Instance->m_GameData->gameAsset; }
-    static std::string TopWindow() { return Driver::Windows().empty() ? "" : Driver::Windows().back(); }
+    static GameAsset& Assets() { return Progress().gameAsset; }
     template <class T>
     static T& Window(WindowIds id) {
         return *WindowManager::Instance->GetWindow<T>(id);

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 
 class StageWindows : public StageScreenFixture {
 protected:
-    static StageSaveData& Record(int stage) { return *GameManager::Instance->m_GameData->SSD_GetData(stage); }
+    static StageSaveData& Record(int stage) { return *Progress().SSD_GetData(stage); }
     static GameResultWindow& Result() { return Window<GameResultWindow>(WindowIds::game_result_window); }
     static GameContinueWindow& Offer() { return Window<GameContinueWindow>(WindowIds::game_continue_window); }
 
@@ -76,7 +76,7 @@ TEST_F(StageWindows, ReplayingFromThePauseCountsAFailureOnlyWhenNearlyLost) {
 }
 
 TEST_F(StageWindows, AnAdBreakLetsNoSecondChoiceThrough) {
-    GameManager::Instance->m_GameData->gameInfo.currentStage = 30;
+    Progress().gameInfo.currentStage = 30;
     StageItemManager::Instance->CompleteStage = 29;
     driver.StartStage(TestStage(), 30);
     Clock::Jump(TimeSpan::FromMinutes(5));

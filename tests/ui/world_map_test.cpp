@@ -40,7 +40,7 @@ TEST_F(WorldMapTest, TheNextStageIsInViewAndTakesATouchAndTheLockedOneAfterItDoe
         Screen::Resize(640, height);
         for (const int next : {1, 8, 17, 41, 299, 4}) {
             SCOPED_TRACE(fmt::format("stage {} at height {}", next, height));
-            Data().gameInfo.currentStage = next;
+            Progress().gameInfo.currentStage = next;
             List().Init(true);
             driver.Settle();
             EXPECT_THAT(Driver::Buttons(), Contains(fmt::format("Stage{}", next)));
@@ -147,8 +147,8 @@ TEST_F(WorldMapTest, StarsAreExchangedForTwoDifferentBoosters) {
         driver.Tap(button->name);
     }
     driver.Settle();
-    EXPECT_EQ(Data().gameAsset.MyStar, 1);
-    EXPECT_THAT(Data().gameAsset.MyItemCnt, testing::UnorderedElementsAre(2, 3, 3));
+    EXPECT_EQ(Progress().gameAsset.MyStar, 1);
+    EXPECT_THAT(Progress().gameAsset.MyItemCnt, testing::UnorderedElementsAre(2, 3, 3));
     driver.Tap("StarGift");
     EXPECT_THAT(Driver::Windows(), IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 
+#include "core/data/kinds.h"
 #include "core/data/stage.h"
 
 namespace marzipan {
@@ -49,9 +50,5 @@ struct BoardView {
     std::array<CellView, Stage::kCells> cells;
     std::bitset<static_cast<std::size_t>(MissionKind::Stele) + 1> wanted;
 };
-
-constexpr bool IsFood(ItemType kind) {
-    return kind >= ItemType::Misson_Food1;
-}
 
 }  // namespace marzipan

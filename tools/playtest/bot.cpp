@@ -51,10 +51,6 @@ bool HasEnded(const MatchManager& match) {
     return match.m_MatchState == MatchState::GameClear || match.m_MatchState == MatchState::GameFail;
 }
 
-int StarsOf(const MatchManager& match) {
-    return 1 + (match.GameScore >= match.m_CSD->scoreStar2) + (match.GameScore >= match.m_CSD->scoreStar3);
-}
-
 }  // namespace
 
 PlayResult Bot::Solve() {
@@ -66,7 +62,7 @@ PlayResult Bot::Solve() {
     PlayResult result;
     PlayOut(result);
     result.score = match.GameScore;
-    result.stars = result.outcome == Outcome::clear ? StarsOf(match) : 0;
+    result.stars = result.outcome == Outcome::clear ? match.m_CSD->StarsFor(match.GameScore) : 0;
     result.frames = Time::Frame() - start;
     return result;
 }

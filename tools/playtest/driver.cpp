@@ -38,8 +38,7 @@ const Collider* Taker(const Collider& collider) {
 }
 
 Vector2 CellCenter(CellPosition position) {
-    const bool inStage = GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
-    const Board* cell = inStage ? MatchManager::Instance->GetBoard(position.x, position.y) : nullptr;
+    const Board* cell = InStage() ? MatchManager::Instance->GetBoard(position.x, position.y) : nullptr;
     if (!cell) throw PlaytestError(fmt::format("there is no cell {} {}", position.x, position.y));
     return Scene::Current().GetCamera(Layer::World).WorldToScreen(cell->GetBoardPos());
 }
@@ -237,7 +236,7 @@ void Driver::Launch(int number) {
     Random::Seed(m_seed);
     match.SetBackground(number);
     match.StartGame(number);
-    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) {
+    if (!InStage()) {
         match.m_DataSet = packagedSet;
         throw PlaytestError(fmt::format("stage {} is missing or invalid", number));
     }

@@ -68,7 +68,6 @@ private:
         }
     }
 
-    static bool InStage() { return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch); }
     Vector2 AnyPoint() { return Vector2{m_random.Value(), m_random.Value()} * Screen::Size(); }
 
     void MakeGoodMove() {
@@ -130,7 +129,7 @@ private:
 
     void Unlock(int stage) {
         m_driver.StartUp();
-        GameData& progress = *GameManager::Instance->m_GameData;
+        GameData& progress = Progress();
         progress.gameInfo.currentStage = stage;
         progress.gameAsset.CashItemCover.fill(false);
         progress.SaveData();
@@ -146,8 +145,8 @@ private:
     }
 
     static void CheckBalances() {
-        if (!GameManager::Instance || !GameManager::Instance->m_GameData) return;
-        const GameAsset& owned = GameManager::Instance->m_GameData->gameAsset;
+        if (!ProgressIfLoaded()) return;
+        const GameAsset& owned = Progress().gameAsset;
         if (std::min({owned.MyGold, owned.MyStar, owned.MyReservesGold, std::ranges::min(owned.MyItemCnt)}) < 0) {
             throw PlaytestError("a balance is negative: " + ToJson(owned));
         }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/data/stage_grid.h"
+
 namespace marzipan {
 namespace {
 
@@ -16,15 +18,12 @@ constexpr float kMonsterMeal = 1.5f;
 constexpr float kButterflyFlight = 4;
 constexpr float kGhostFlight = 20;
 
-struct Step {
-    int x, y;
-};
+using Step = StageGrid::Offset;
 constexpr Step kAcross{1, 0}, kDown{0, 1}, kFalling{1, 1}, kRising{1, -1};
 
 /// The cell some steps away, or -1 off the board.
 int Offset(int cell, Step step, int count = 1) {
-    const int x = cell % kSide + step.x * count, y = cell / kSide + step.y * count;
-    return x >= 0 && x < kSide && y >= 0 && y < kSide ? y * kSide + x : -1;
+    return StageGrid::Neighbour(cell, {step.x * count, step.y * count});
 }
 
 /// The kinds of special piece as the goals tell them apart, weakest first.

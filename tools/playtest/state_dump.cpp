@@ -12,14 +12,8 @@ namespace {
 
 using Object = nlohmann::ordered_json;
 
-const char* StateName() {
-    if (!GameManager::Instance) return "Splash";
-    switch (GameManager::Instance->GetGameState()) {
-        case GAMESTATE::Main: return "Main";
-        case GAMESTATE::WorldMap: return "WorldMap";
-        case GAMESTATE::ThreeMatch: return "ThreeMatch";
-    }
-    return "";
+std::string_view StateName() {
+    return GameManager::Instance ? NameOf(GameManager::Instance->GetGameState()) : "Splash";
 }
 
 Object DumpCell(const Board& cell) {
@@ -60,8 +54,7 @@ std::string DumpState() {
     if (MatchManager::Instance) AddStage(state, *MatchManager::Instance);
     state["windows"] = Driver::Windows();
     state["buttons"] = Driver::Buttons();
-    if (GameManager::Instance && GameManager::Instance->m_GameData)
-        AddProgress(state, *GameManager::Instance->m_GameData);
+    if (const GameData* progress = ProgressIfLoaded()) AddProgress(state, *progress);
     return state.dump();
 }
 

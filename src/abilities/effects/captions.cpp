@@ -32,7 +32,7 @@ void Anim_Text::Awake() {
 
 void Anim_Text::SetSprite(std::string_view spritename) {
     m_UISpr->SetSpriteName(spritename);
-    m_UISpr->MakePixelPerfect();
+    m_UISpr->UseSpriteSize();
     m_Anim->Play();
     Invoke(m_Anim->Length(), [this] { Restore(); });
 }

@@ -2,6 +2,7 @@
 
 #include "board/match_define.h"
 #include "core/data/enums.h"
+#include "core/data/kinds.h"
 #include "platform/render/sprite.h"
 #include "platform/system/random.h"
 
@@ -14,7 +15,7 @@ inline ColorType OrAnyColor(ColorType color) {
 
 /// From a list in colour order; null for anything but the six colours.
 inline const Sprite* SpriteOfColor(const SpriteList& sprites, ColorType color) {
-    const int index = static_cast<int>(color) - 1;
+    const int index = ColorIndex(color);
     return index >= 0 && index < MatchDefine::MaxColor && index < std::ssize(sprites) ? sprites[index] : nullptr;
 }
 

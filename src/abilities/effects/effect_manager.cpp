@@ -6,6 +6,7 @@
 #include "abilities/effects/sign_effect.h"
 #include "abilities/effects/twin_line_effect.h"
 #include "board/items/item_effect.h"
+#include "core/data/kinds.h"
 #include "core/object_pool.h"
 #include "engine/match_manager.h"
 
@@ -21,10 +22,6 @@ T* Take(const Template* effect) {
 }
 
 }  // namespace
-
-EffectManager::~EffectManager() {
-    if (Instance == this) Instance = nullptr;
-}
 
 void EffectManager::Start() {
     ObjectPool::Instance->CreatePool(PF_DefaultEffect, kReadyDefaultEffects);
@@ -47,7 +44,7 @@ TwinLineEffect* EffectManager::GetTwinLineEffect() {
 }
 
 void EffectManager::PieceEffect(Vector3 pos, ColorType color) {
-    Play(PF_DefaultPiece, pos, static_cast<int>(color) - 1);
+    Play(PF_DefaultPiece, pos, ColorIndex(color));
 }
 
 void EffectManager::ItemSpecialEffect(Vector3 pos) {

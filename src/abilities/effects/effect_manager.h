@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/data/enums.h"
+#include "core/singleton.h"
 #include "platform/scene/component.h"
 
 namespace marzipan {
@@ -18,11 +19,9 @@ class TwinLineEffect;
 /// The factory of everything that flashes, sweeps and crumbles on the board. Each effect comes from the pool, hangs
 /// under the game field, and goes back by itself. Positions are world positions; an `index` picks the effect's look,
 /// by colour or by the hits that a layer has left.
-class EffectManager : public Component {
+class EffectManager : public Component, public SceneInstance<EffectManager> {
 public:
-    static inline EffectManager* Instance = nullptr;
-
-    ~EffectManager() override;
+    EffectManager() : SceneInstance(this) {}
 
     const Template* PF_DefaultEffect = nullptr;
     const Template* PF_DefaultPiece = nullptr;
@@ -98,7 +97,6 @@ public:
     void SignEffect(SpriteRenderer* spr, float time, float size);
     void SignEffect(Item* item, float time, float size);
 
-    void Awake() override { Instance = this; }
     void Start() override;
 
 private:

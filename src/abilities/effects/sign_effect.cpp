@@ -18,8 +18,8 @@ float WorldScale(const SceneObject& object) {
 }  // namespace
 
 void SignEffect::Play(SpriteRenderer* render, float time, float size) {
-    m_original = render;
-    m_originalLife = render->Object().CurrentLife();
+    m_source = render;
+    m_sourceLife = render->Object().CurrentLife();
     m_followsSprite = false;
     m_size = size;
     m_Sr->sprite = render->sprite;
@@ -43,18 +43,18 @@ void SignEffect::LateUpdate() {
     Follow();
 }
 
-// The copy keeps step with the original instead of being its child: a child would go into the pool with a piece that
+// The copy keeps step with its source instead of being its child: a child would go into the pool with a piece that
 // bursts early, and come out again on that piece's next use.
 void SignEffect::Follow() {
-    if (m_originalLife.Ended() || !m_original->Object().ActiveInHierarchy()) {
+    if (m_sourceLife.Ended() || !m_source->Object().ActiveInHierarchy()) {
         m_Sr->sprite = nullptr;
         return;
     }
-    if (m_followsSprite) m_Sr->sprite = m_original->sprite;
-    const SceneObject& original = m_original->Object();
-    Object().SetPosition(original.Position() + kTowardsViewer * kLift);
-    Object().SetAngle(original.Angle());
-    Object().SetLocalScale(m_size * WorldScale(original) / WorldScale(*Object().Parent()));
+    if (m_followsSprite) m_Sr->sprite = m_source->sprite;
+    const SceneObject& source = m_source->Object();
+    Object().SetPosition(source.Position() + kTowardsViewer * kLift);
+    Object().SetAngle(source.Angle());
+    Object().SetLocalScale(m_size * WorldScale(source) / WorldScale(*Object().Parent()));
 }
 
 }  // namespace marzipan

@@ -22,9 +22,9 @@ public:
 private:
     void Follow();
 
-    SpriteRenderer* m_original = nullptr;
-    /// Ends when the original is hidden or goes back to the pool.
-    Life m_originalLife;
+    SpriteRenderer* m_source = nullptr;
+    /// Ends when the source is hidden or goes back to the pool.
+    Life m_sourceLife;
     bool m_followsSprite = false;
     float m_size = 1;
 };

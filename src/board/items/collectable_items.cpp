@@ -63,8 +63,7 @@ void FoodItem::Take(Action Complete) {
 void FoodItem::MissionApply() {
     if (!BeginMissionReport()) return;
     m_EffectMgr->BonusItemChangeEffect(Object().Position());
-    const int dish = static_cast<int>(m_ItemType) - static_cast<int>(ItemType::Misson_Food1);
-    ReportMission(MissionType::Food, static_cast<MissionKind>(static_cast<int>(MissionKind::StrawberryCake) + dish));
+    ReportMission(MissionType::Food, GoalOfFood(m_ItemType));
 }
 
 void ChameleonItem::Brust(Action Complete) {

@@ -21,7 +21,7 @@ constexpr int kGhostBurstRate = 30;
 
 void JellyBearItem::Awake() {
     Item::Awake();
-    if (!SpriteAnim) SpriteAnim = Object().GetInChildren<UI2DSpriteAnimation>();
+    if (!SpriteAnim) SpriteAnim = Object().GetInChildren<SpriteAnimation>();
 }
 
 void JellyBearItem::OnEnable() {
@@ -70,7 +70,7 @@ void JellyBearItem::MissionApply() {
 
 void GhostItem::Awake() {
     Item::Awake();
-    if (!SpriteAnim) SpriteAnim = Object().GetInChildren<UI2DSpriteAnimation>();
+    if (!SpriteAnim) SpriteAnim = Object().GetInChildren<SpriteAnimation>();
 }
 
 void GhostItem::OnEnable() {

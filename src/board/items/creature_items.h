@@ -7,14 +7,14 @@
 namespace marzipan {
 
 class ParticleSystem;
-class UI2DSpriteAnimation;
+class SpriteAnimation;
 
 /// The goal piece that climbs against the fall, and counts when it bursts.
 class JellyBearItem : public CountedItem<JellyBearItem> {
 public:
     /// Its wave, by colour.
     std::array<SpriteList, 6> List_FrameInfo;
-    UI2DSpriteAnimation* SpriteAnim = nullptr;
+    SpriteAnimation* SpriteAnim = nullptr;
     ParticleSystem* AnimEffect = nullptr;  ///< Optional; plays with each wave.
     bool IsIdle = false;
 
@@ -40,7 +40,7 @@ public:
 
     /// Eating and flying, by colour. `List_KindSprite` holds the six colours hungry, then the six full.
     std::array<SpriteList, 6> List_FrameInfo, List_FlyFrameInfo;
-    UI2DSpriteAnimation* SpriteAnim = nullptr;
+    SpriteAnimation* SpriteAnim = nullptr;
     /// These two show while it is full.
     ParticleSystem* TouchEffect = nullptr;
     SceneObject* TutorialEffect = nullptr;
@@ -89,7 +89,7 @@ private:
 class GhostItem : public Item {
 public:
     SpriteList Idle_AnimList, Brust_AnimList;
-    UI2DSpriteAnimation* SpriteAnim = nullptr;
+    SpriteAnimation* SpriteAnim = nullptr;
     bool IsIdle = false;
 
     void PlayIdle();

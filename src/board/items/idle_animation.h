@@ -12,7 +12,7 @@ inline Wait IdlePause() {
 
 enum class Repeat { Once, Forever };
 
-inline void PlayFrames(UI2DSpriteAnimation& animation, const SpriteList& frames, int framesPerSecond, Repeat repeat) {
+inline void PlayFrames(SpriteAnimation& animation, const SpriteList& frames, int framesPerSecond, Repeat repeat) {
     animation.frames = frames;
     animation.framerate = framesPerSecond;
     animation.loop = repeat == Repeat::Forever;

@@ -74,8 +74,7 @@ void Item::SetDestroyTime(float DestoryTime, bool bBust) {
 }
 
 bool Item::IsSpecialItem() const {
-    return (m_ItemType > ItemType::Normal && m_ItemType < ItemType::CondItem_Last) ||
-           m_ItemType == ItemType::BonusCross || m_ItemType == ItemType::BonusBomb;
+    return IsSpecial(m_ItemType) || m_ItemType == ItemType::BonusCross || m_ItemType == ItemType::BonusBomb;
 }
 
 void Item::PlayBurstSound() const {

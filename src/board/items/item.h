@@ -2,6 +2,7 @@
 
 #include "board/items/item_drop.h"
 #include "core/data/enums.h"
+#include "core/data/kinds.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scene_object.h"
@@ -14,11 +15,6 @@ class EffectManager;
 class MatchManager;
 class SpriteRenderer;
 class UI_ThreeMatch;
-
-/// Where a colour stands in the lists of sprites and tints.
-constexpr int ColorIndex(ColorType color) {
-    return static_cast<int>(color) - static_cast<int>(ColorType::RED);
-}
 
 /// A piece: what stands in a cell. It also turns a press and drag into a swap.
 ///

@@ -1,6 +1,7 @@
 #include "board/items/item_effect.h"
 
 #include "board/items/item_manager.h"
+#include "board/match_define.h"
 #include "core/object_pool.h"
 #include "platform/render/particle_system.h"
 
@@ -8,12 +9,11 @@ namespace marzipan {
 namespace {
 
 constexpr float kLifeSeconds = 1.5f;
-constexpr Vector3 kInFrontOfPieces{0, 0, -1};
 
 }  // namespace
 
 void ItemEffect::Play(Vector3 pos, ItemEffectType effect, ColorType color) {
-    Reset(pos + kInFrontOfPieces);
+    Reset(pos + kAboveTheField);
     const Color tint = color == ColorType::None ? kWhite : ItemManager::Instance->GetColor(color);
     const auto playIf = [&](ItemEffectType part, ParticleSystem* system) {
         if ((effect | part) != effect) return;

@@ -18,13 +18,9 @@ struct Ration {
     const int* onBoard;
     bool inBonusTime;
 
-    bool IsInSpawnLine(const Stage& stage, const Board& cell) const {
-        return (stage.*columns)[cell.X] && (!stage.isUseGravity || (stage.*rows)[cell.Y]);
-    }
-
     bool Grant(ItemManager& governor, const Board& cell, bool needsSpawnLine) const {
         const Stage& stage = *governor.MatchMgr->m_CSD;
-        if (needsSpawnLine && !IsInSpawnLine(stage, cell)) return false;
+        if (needsSpawnLine && !stage.IsOnSpawnLine(stage.*columns, stage.*rows, cell.X, cell.Y)) return false;
         if (*onBoard >= stage.*maxExist || governor.*interval < stage.*minInterval) return false;
         if (*onBoard >= stage.*minExist && governor.*spawnCount >= stage.*maxPerMove) return false;
         if (!inBonusTime && governor.MatchMgr->m_MatchState == MatchState::BonusTime) return false;

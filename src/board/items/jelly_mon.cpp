@@ -3,6 +3,7 @@
 #include "abilities/ability_manager.h"
 #include "board/items/creature_items.h"
 #include "board/items/idle_animation.h"
+#include "board/thrown_piece.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "platform/render/particle_system.h"
@@ -17,16 +18,13 @@ namespace {
 constexpr int kEatRate = 16;
 constexpr int kFlyRate = 24;
 
-constexpr float kJumpSeconds = 1;
-constexpr float kJumpHeight = 2;
-constexpr float kJumpScale = 1.5f;
-constexpr Vector3 kAboveBoard{0, 0, -1};
+constexpr ThrowArc kJump{.seconds = 1};
 
 }  // namespace
 
 void JellyMon::Awake() {
     Item::Awake();
-    SpriteAnim = Object().GetInChildren<UI2DSpriteAnimation>();
+    SpriteAnim = Object().GetInChildren<SpriteAnimation>();
 }
 
 void JellyMon::Init(Board* board, ItemType type, ColorType color) {
@@ -139,15 +137,12 @@ void JellyMon::JumpTo(Board* target) {
 
     SceneObject& body = Object();
     Tweens::Kill(body);
-    body.SetPosition(body.Position() + kAboveBoard);
+    body.SetPosition(body.Position() + kAboveTheField);
     Picture().SetLocalEuler({0, target->X > m_Board->X ? 0 : 180, 0});
     Animation_Fly();
 
     // Owned by the abilities, so that only the end of the stage can keep it from landing.
-    Sequence(m_AbilityMgr->Object())
-        .Append(Tweens::Scale(body, kJumpScale, kJumpSeconds / 2).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(body, 1, kJumpSeconds / 2).SetEase(Ease::InCubic))
-        .Insert(0, Tweens::Jump(body, target->GetBoardPos() + kAboveBoard, kJumpHeight, 1, kJumpSeconds))
+    ThrowPiece(m_AbilityMgr->Object(), body, target->GetBoardPos(), kJump)
         .OnComplete([monster = PieceRef(this), target] {
             JellyMon_Fly = false;
             MatchManager::Instance->m_TouchState = TouchState::Switching;

@@ -187,7 +187,7 @@ void BonusItem::Init(Board* board, ItemType type, ColorType color) {
     Item::Init(board, type, color);
     if (!m_SpriteRotate) return;
     const float turn = Random::Looks.Range(0, 2) == 0 ? 360 : -360;
-    Tweens::RotateBeyond360(Picture(), {0, 0, turn}, kBonusSpinSeconds).SetEase(Ease::OutCubic);
+    Tweens::Spin(Picture(), {0, 0, turn}, kBonusSpinSeconds).SetEase(Ease::OutCubic);
 }
 
 void BonusCrossItem::Brust(Action Complete) {

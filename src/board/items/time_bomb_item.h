@@ -6,7 +6,7 @@
 namespace marzipan {
 
 class TextMesh;
-class UITweener;
+class TweenComponent;
 
 /// A coloured piece that counts the moves down, and fails the stage at zero.
 class TimeBombItem : public CountedItem<TimeBombItem> {
@@ -20,7 +20,7 @@ public:
     /// The label takes the piece's colour.
     bool m_TextColor = true;
     /// The alarm: enabled while the bomb throbs.
-    UITweener* m_TweenScale = nullptr;
+    TweenComponent* m_TweenScale = nullptr;
 
     /// The moves that are left.
     int m_TimeBombCnt() const { return m_Value; }

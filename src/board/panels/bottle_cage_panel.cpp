@@ -3,7 +3,7 @@
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
 #include "board/items/item.h"
-#include "board/panels/thrown_piece.h"
+#include "board/thrown_piece.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -41,7 +41,8 @@ Routine BottleCagePanel::Co_BottleBrust(ColorType color, Board* from) {
     ++m_Board->PanelBrustingCount;
     key->Object().SetPosition(from->GetBoardPos() + kAboveTheField);
     const float height = Random::Looks.Range(kLowestThrow, kHighestThrow);
-    const Tween flight = ThrowPiece(key->Object(), m_Board->GetBoardPos(), height, kKeyLandingScale);
+    const Tween flight = ThrowPiece(key->Object(), key->Object(), m_Board->GetBoardPos(),
+                                    {.height = height, .landingScale = kKeyLandingScale});
     while (flight.IsActive()) co_await NextFrame();
     EndFlight(key);
 

@@ -9,8 +9,6 @@ namespace marzipan {
 namespace {
 
 constexpr int kHitsToExplode = 8;
-/// The defence of a quarter that has taken its share: it stays, and cells hit only layers with some left.
-constexpr int kSpent = -1;
 
 Board* TopLeftCell(Board* cell, PanelType quarter) {
     switch (quarter) {

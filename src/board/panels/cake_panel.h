@@ -7,6 +7,9 @@ namespace marzipan {
 /// A quarter of a 2 x 2 cake, which blows up at its eighth hit and bursts the whole field.
 class CakePanel : public Panel {
 public:
+    /// The defence of a quarter that has taken its share: it stays, and cells hit only layers with some left.
+    static constexpr int kSpent = -1;
+
     /// A cake's blast is under way; meanwhile no cake takes a side hit.
     static inline bool CakePanelAbility = false;
 

@@ -5,6 +5,7 @@
 #include "board/items/item.h"
 #include "board/items/item_manager.h"
 #include "board/piece_draws.h"
+#include "core/data/kinds.h"
 #include "core/data/piece_tables.h"
 #include "core/sound_manager.h"
 #include "engine/mission_manager.h"
@@ -96,7 +97,7 @@ void CrackerPanel::Brust(Board* arroundRoot, HitComplete complete) {
     if (!breaks || IsInBottle()) return complete(false, this);
 
     Defence = 0;
-    EffectManager::Instance->CrackerEffect(m_Board->GetBoardPos(), static_cast<int>(m_Color) - 1);
+    EffectManager::Instance->CrackerEffect(m_Board->GetBoardPos(), ColorIndex(m_Color));
     SoundManager::Instance->PlayEffect("cracker_destroy");
     complete(true, this);
 }

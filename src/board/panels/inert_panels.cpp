@@ -39,7 +39,7 @@ void CreatorPanel::AddAction() {
     Tweens::Kill(handle);
     // Angles are kept as given, and the next turn needs room again.
     handle.SetLocalAngle(std::fmod(handle.LocalAngle(), 360.f));
-    Tweens::RotateBeyond360(handle, rotation, kHandleSeconds).SetEase(Ease::OutQuart);
+    Tweens::Spin(handle, rotation, kHandleSeconds).SetEase(Ease::OutQuart);
 }
 
 void IceCreamCreatorPanel::Update() {

@@ -5,7 +5,7 @@
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
 #include "board/items/item.h"
-#include "board/panels/thrown_piece.h"
+#include "board/thrown_piece.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -26,7 +26,6 @@ constexpr float kJewelShrinkSeconds = 0.2f;
 constexpr float kRevealShake = 0.03f;
 /// The pause between the stages of the show.
 constexpr float kBeatSeconds = 0.3f;
-constexpr float kThrowHeight = 2;
 
 }  // namespace
 
@@ -117,7 +116,8 @@ Routine JewelTreePanel::Throw(std::vector<Item*> pieces) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
         // Marked as busy, the target's piece neither bursts nor falls away.
         targets[i]->IsItemBrusting = targets[i]->IsDropAnim = true;
-        flights.push_back(ThrowPiece(pieces[i]->Object(), targets[i]->GetBoardPos(), kThrowHeight, 1));
+        SceneObject& piece = pieces[i]->Object();
+        flights.push_back(ThrowPiece(piece, piece, targets[i]->GetBoardPos(), {}));
     }
     while (std::ranges::any_of(flights, &Tween::IsActive)) co_await NextFrame();
 

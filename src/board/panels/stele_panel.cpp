@@ -4,6 +4,7 @@
 
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
+#include "core/data/kinds.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -13,12 +14,6 @@ namespace marzipan {
 namespace {
 
 constexpr std::string_view kCoverSound = "w_crush";
-
-/// Columns and rows.
-Point SizeOf(SteleType type) {
-    constexpr Point kSizes[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
-    return kSizes[static_cast<int>(type) - static_cast<int>(SteleType::Stele_2X1)];
-}
 
 bool IsCovered(const Board* cell) {
     const Panel* cover = cell->GetPanel(PanelType::Stele_Hide);
@@ -41,18 +36,19 @@ void ClearAllCovers() {
 void StelePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
     Panel::Init(board, type, def, val, addInfo);
     SetSprite(Defence);
-    const Point size = SizeOf(static_cast<SteleType>(Defence));
-    PlaceSprite(Vector3(size.x - 1, 1 - size.y, 0) * kHalfCell);
+    const SteleSize size = SizeOfStele(Defence).value();
+    PlaceSprite(Vector3(size.columns - 1, 1 - size.rows, 0) * kHalfCell);
 }
 
 void StelePanel::SetSteleBoards(SteleType type) {
-    const Point size = SizeOf(type);
+    const SteleSize size = SizeOfStele(static_cast<int>(type)).value();
     m_ListSteleBoard.clear();
-    const bool upright = size.y > size.x;
+    const bool upright = size.rows > size.columns;
     const SQR_DIR along = upright ? SQR_DIR::BOTTOM : SQR_DIR::RIGHT,
                   across = upright ? SQR_DIR::RIGHT : SQR_DIR::BOTTOM;
-    for (Board* first : m_Board->GetBoardDir(across, std::min(size.x, size.y))) {
-        for (Board* cell : first->GetBoardDir(along, std::max(size.x, size.y))) m_ListSteleBoard.push_back(cell);
+    for (Board* first : m_Board->GetBoardDir(across, std::min(size.columns, size.rows))) {
+        for (Board* cell : first->GetBoardDir(along, std::max(size.columns, size.rows)))
+            m_ListSteleBoard.push_back(cell);
     }
 }
 

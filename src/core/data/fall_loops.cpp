@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/data/kinds.h"
 #include "core/data/stage_grid.h"
 
 namespace marzipan {
@@ -17,7 +18,7 @@ bool MakesFixed(const PanelData& layer) {
     using enum PanelType;
     const PanelType type = layer.paneltype;
     return type == Default_Empty || type == Creator_Empty || type == Fixed_Block || type == IceCream_Creator ||
-           (type >= JewelTree_A && type <= JewelTree_D) || (type >= Creator_Key_TimeBomb && type <= Creator_Food);
+           IsJewelTree(type) || IsSpawner(type);
 }
 
 /// A cell as the falls see it when the stage begins.

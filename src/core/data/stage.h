@@ -128,6 +128,14 @@ struct Stage {
     /// Appends "refilled from above" for every cell.
     void CreateGravity() { DropDirs.insert(DropDirs.end(), kCells, {DROP_DIR::U}); }
 
+    /// Whether one kind's pair of spawn lines lets it appear in that cell.
+    bool IsOnSpawnLine(const SpawnLine& columns, const SpawnLine& rows, int x, int y) const {
+        return columns[x] && (!isUseGravity || rows[y]);
+    }
+
+    /// A clear always earns the first star.
+    int StarsFor(std::int64_t score) const { return 1 + (score >= scoreStar2) + (score >= scoreStar3); }
+
     /// A file without gravity holds neither fall directions nor row spawn lines.
     bool Omits(std::string_view field) const {
         return !isUseGravity && (field == "DropDirs" || field.ends_with("SpawnLineY"));

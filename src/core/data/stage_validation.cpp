@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/data/fall_loops.h"
+#include "core/data/kinds.h"
 #include "core/data/stage_grid.h"
 #include "platform/system/parse.h"
 
@@ -12,13 +13,6 @@ namespace marzipan {
 namespace {
 
 using namespace StageGrid;
-
-struct Size {
-    int width, height;
-};
-
-/// By a stele's shape code, from 1.
-constexpr Size kSteleSizes[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
 
 /// By ConveyerBeltDir.
 constexpr Offset kBeltSides[] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
@@ -69,10 +63,9 @@ private:
 
     void CheckGoals() {
         for (const MissionInfo& goal : m_stage.missionInfo) {
-            const bool isFood = goal.kind >= MissionKind::StrawberryCake && goal.kind <= MissionKind::Hamburger;
             if (!IsKnown(goal.type) || !IsKnown(goal.kind)) {
                 Report("missionInfo", {}, "unknown kind of goal");
-            } else if (goal.type == MissionType::Food && !isFood) {
+            } else if (goal.type == MissionType::Food && !IsFood(goal.kind)) {
                 Report("missionInfo", {}, fmt::format("{} is no food, but its goal is", NameOf(goal.kind)));
             }
         }
@@ -91,8 +84,8 @@ private:
         if (!IsKnown(type)) return Report("panels", cell, "unknown kind of layer");
         if (type == ConveyerBelt) ReadBelt(cell, layer);
         if (type == Stele) layer.value == cell ? CheckSteleShape(cell, layer) : CheckStelePart(cell, layer);
-        if (type >= Cake_A && type <= Cake_D) CheckBlock(cell, type, Cake_A);
-        if (type >= JewelTree_A && type <= JewelTree_D) CheckBlock(cell, type, JewelTree_A);
+        if (IsCake(type)) CheckBlock(cell, type, Cake_A);
+        if (IsJewelTree(type)) CheckBlock(cell, type, JewelTree_A);
         if (type == JewelTree_A) CheckJewels(cell);
         const bool isColor = layer.defence >= 1 && layer.defence <= static_cast<int>(ColorType::Rnd);
         if ((type == Cracker || type == Ring) && !isColor) {
@@ -121,10 +114,9 @@ private:
     /// Empty for an unknown shape; a cell beyond the edge is kNoCell.
     static std::vector<int> SteleCells(int anchor, int shape) {
         std::vector<int> cells;
-        if (shape < 1 || shape > std::ssize(kSteleSizes)) return cells;
-        const Size size = kSteleSizes[shape - 1];
-        for (int y = 0; y < size.height; ++y) {
-            for (int x = 0; x < size.width; ++x) cells.push_back(Neighbour(anchor, {x, y}));
+        const SteleSize size = SizeOfStele(shape).value_or(SteleSize{});
+        for (int y = 0; y < size.rows; ++y) {
+            for (int x = 0; x < size.columns; ++x) cells.push_back(Neighbour(anchor, {x, y}));
         }
         return cells;
     }

@@ -15,7 +15,8 @@ std::string PasswordOf(std::string_view code) {
     if (!bytes) throw Zip::Error("the setting zipCode is not hexadecimal");
     std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes->size(); i += 2) {
-        units += static_cast<unsigned char>((*bytes)[i]) | static_cast<unsigned char>((*bytes)[i + 1]) << 8;
+        const unsigned char low = (*bytes)[i], high = (*bytes)[i + 1];
+        units += static_cast<char16_t>(low | high << 8);
     }
     // A path is the standard library's one undeprecated way from UTF-16 to UTF-8.
     return std::filesystem::path(units).string();

@@ -4,6 +4,7 @@
 
 #include "abilities/effects/effect_manager.h"
 #include "board/items/creature_items.h"
+#include "board/match_define.h"
 #include "core/object_pool.h"
 #include "engine/match_manager.h"
 #include "engine/steps/matching_step.h"
@@ -12,7 +13,6 @@
 namespace marzipan {
 namespace {
 
-constexpr Vector3 kInFront{0, 0, -1};
 constexpr float kFlownDestroySeconds = 0.5f;
 constexpr float kSwellScale = 1.5f;
 constexpr float kSwellSeconds = 0.1f;
@@ -42,7 +42,7 @@ SceneObject& Fly(Board& cell, Vector3 target, const Flight& flight, Sequence& se
     Item& piece = *cell.m_item;
     piece.SetDestroyTime(kFlownDestroySeconds, false);
     SceneObject& copy = cell.CreateItem(piece.m_ItemType, piece.m_Color)->Object();
-    copy.SetPosition(piece.Object().Position() + kInFront);
+    copy.SetPosition(piece.Object().Position() + kAboveTheField);
     sequence.Insert(0, Tweens::Scale(copy, kSwellScale, kSwellSeconds).SetEase(Ease::Linear))
         .Insert(kTakeOffTime, Tweens::Move(copy, target, flight.seconds).SetEase(Ease::InQuad))
         .Insert(kTakeOffTime, Tweens::Scale(copy, flight.endScale, flight.scaleSeconds).SetEase(Ease::Linear));
@@ -64,7 +64,7 @@ void MatchingStep::SetSpecialEffect(Board* anchor) {
         SetJellyMonCheck();
     }
 
-    const Vector3 target = eater ? eater->Object().Position() : anchor->m_item->Object().Position() + kInFront;
+    const Vector3 target = eater ? eater->Object().Position() : anchor->m_item->Object().Position() + kAboveTheField;
     Sequence sequence(*MatchMgr->m_gameField);
     std::vector<SceneObject*> copies;
     for (Board* cell : m_group) {

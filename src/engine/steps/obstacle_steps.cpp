@@ -186,8 +186,8 @@ void MagicColorStep::MagicColorAbility(Board& cell, Action done) {
     sequence.Insert(0, Tweens::Scale(body, 0, kHalfRecolor).SetEase(Ease::Linear))
         .Insert(kHalfRecolor, Tweens::Scale(body, 1, kHalfRecolor).SetEase(Ease::Linear));
     for (SceneObject* turning : {&body, &whirl}) {
-        sequence.Insert(0, Tweens::RotateBeyond360(*turning, -kFullTurn, kHalfRecolor).SetEase(Ease::OutCirc))
-            .Insert(kHalfRecolor, Tweens::RotateBeyond360(*turning, kFullTurn, kHalfRecolor).SetEase(Ease::InCirc));
+        sequence.Insert(0, Tweens::Spin(*turning, -kFullTurn, kHalfRecolor).SetEase(Ease::OutCirc))
+            .Insert(kHalfRecolor, Tweens::Spin(*turning, kFullTurn, kHalfRecolor).SetEase(Ease::InCirc));
     }
     sequence.InsertCallback(kHalfRecolor, [piece] {
         SoundManager::Instance->PlayEffect("mcolor");

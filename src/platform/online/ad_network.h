@@ -30,13 +30,13 @@ struct AdValue {
 /// An advertisement that comes in parts, for the game to arrange in a window of its own.
 class NativeAd {
 public:
-    enum class Part { Image, AdChoices, CallToAction };
+    enum class Part { Image, Choices, CallToAction };
 
     virtual ~NativeAd() = default;
 
     std::vector<const Sprite*> images;
     const Sprite* icon = nullptr;
-    const Sprite* adChoicesLogo = nullptr;
+    const Sprite* choicesLogo = nullptr;
     std::string headline, body, callToAction;
 
     /// Tells the network which object shows a part, so that it can take the touches on it. It may refuse.

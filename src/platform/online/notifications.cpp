@@ -1,7 +1,5 @@
 #include "platform/online/notifications.h"
 
-#include <algorithm>
-
 #include "platform/storage/user_data.h"
 #include "platform/system/log.h"
 

@@ -95,8 +95,9 @@ Shader::~Shader() {
 void Shader::DescribeVertices() {
     for (GLuint i = 0; i < std::size(kAttributes); ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, kAttributes[i].floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(kAttributes[i].offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer as a pointer.
+        const auto* offset = reinterpret_cast<const void*>(kAttributes[i].offset);
+        glVertexAttribPointer(i, kAttributes[i].floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset);
     }
 }
 

@@ -91,9 +91,6 @@ public:
     /// Notches turned in this frame; away from the user is positive.
     static float Wheel() { return s_current->m_wheel; }
     static Vector2 PointerPosition() { return s_current->m_position; }
-    static bool PointerHeld(PointerButton button = PointerButton::Left) {
-        return s_current->m_held && s_current->m_button == button;
-    }
     /// True in the one frame in which a press began, wherever it was.
     static bool PointerDown() { return s_current->m_pressBegan; }
 

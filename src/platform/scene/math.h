@@ -39,13 +39,6 @@ V Normalized(V v) {
     return length > 0 ? v / length : V(0);
 }
 
-/// Steps from `from` towards `to` without passing it.
-template <class V>
-V MoveTowards(V from, V to, float maxStep) {
-    const float distance = Length(to - from);
-    return distance <= maxStep || distance == 0 ? to : from + (to - from) * (maxStep / distance);
-}
-
 /// To the nearest integer; a half goes to the even neighbour.
 inline int RoundToInt(float value) {
     return static_cast<int>(std::nearbyint(value));
@@ -69,7 +62,6 @@ struct Color {
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kTransparent{0, 0, 0, 0};
 
 /// An upright rectangle from its lower left to its upper right corner.
 struct Rect {

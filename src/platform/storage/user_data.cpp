@@ -43,10 +43,6 @@ void OpenInMemory() {
     Preferences::OpenInMemory();
 }
 
-const std::string& Folder() {
-    return currentFolder;
-}
-
 std::optional<std::string> Read(std::string_view name) {
     if (!IsPlain(name)) return std::nullopt;
     if (!currentFolder.empty()) return ReadFile(PathOf(name));

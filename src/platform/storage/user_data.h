@@ -15,8 +15,6 @@ std::string DefaultFolder();
 void Open(const std::string& folder);
 /// Begins again with an empty store in memory. Preferences that were not flushed are lost.
 void OpenInMemory();
-/// Empty while the data is in memory.
-const std::string& Folder();
 
 /// Small files, by their plain name.
 std::optional<std::string> Read(std::string_view name);

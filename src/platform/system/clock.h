@@ -20,7 +20,6 @@ struct TimeSpan {
     static constexpr TimeSpan FromDays(double days) { return FromHours(days * 24); }
 
     constexpr double TotalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
-    constexpr double TotalDays() const { return TotalSeconds() / 86400; }
 
     /// The fields of a countdown: whole days, then hours below 24, minutes and seconds below 60.
     constexpr int Days() const { return static_cast<int>(milliseconds / 86'400'000); }

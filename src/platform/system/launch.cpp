@@ -1,10 +1,10 @@
 #include "platform/system/launch.h"
 
-#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/storage/resources.h"
+#include "platform/system/parse.h"
 #include "platform/system/settings.h"
 
 namespace marzipan {
@@ -14,10 +14,8 @@ constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    return whole && side >= kShortestSide && side <= kLongestSide ? std::optional(side) : std::nullopt;
+    const std::optional<int> side = ParseNumber<int>(text);
+    return side && *side >= kShortestSide && *side <= kLongestSide ? side : std::nullopt;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include "platform/scene/screen.h"
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 // The graphics driver is unloaded with the window, which makes its global tables look like leaks.
@@ -22,7 +24,7 @@ extern "C" const char* __lsan_default_options() {
 namespace marzipan {
 namespace {
 
-constexpr SDL_Point kPortraitSize{640, 1136};
+constexpr SDL_Point kPortraitSize{Screen::kLayoutWidth, Screen::kLayoutHeight};
 constexpr SDL_Point kSmallestSize{240, 320};
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplayHeight = 0.92f;

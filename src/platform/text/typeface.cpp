@@ -1,15 +1,15 @@
 #include "platform/text/typeface.h"
 
 #include <array>
-#include <cstdlib>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
+#include "platform/system/device.h"
 #include "platform/system/log.h"
+#include "platform/system/parse.h"
 #include "platform/text/unicode.h"
 
 namespace marzipan {
@@ -53,11 +53,10 @@ struct Typefaces {
 };
 
 std::vector<std::string> FontFolders() {
-    const char* configured = std::getenv("XDG_DATA_DIRS");
-    std::istringstream list(std::string(configured ? configured : "") + ":/usr/local/share:/usr/share");
+    const std::string list = Device::Environment("XDG_DATA_DIRS") + ":/usr/local/share:/usr/share";
     std::vector<std::string> folders;
-    for (std::string folder; std::getline(list, folder, ':');) {
-        if (!folder.empty()) folders.push_back(folder + "/fonts/");
+    for (const std::string_view folder : Split(list, ':')) {
+        if (!folder.empty()) folders.push_back(std::string(folder) + "/fonts/");
     }
     return folders;
 }

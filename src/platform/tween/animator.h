@@ -27,7 +27,6 @@ public:
     bool IsPlaying() const { return m_sequence.IsActive(); }
     /// Of one pass, in seconds; known once the clip has been played.
     float Length() const { return m_length; }
-    float CurrentTime() const { return m_sequence.Elapsed(); }
     /// Shows the clip at that time and plays on from there.
     void SetTime(float seconds);
 

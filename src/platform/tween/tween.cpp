@@ -38,11 +38,6 @@ Tween& Tween::OwnedBy(SceneObject& owner) {
     return *this;
 }
 
-Tween& Tween::OnStart(Action action) {
-    if (m_state) m_state->onStart = std::move(action);
-    return *this;
-}
-
 Tween& Tween::OnUpdate(Action action) {
     if (m_state) m_state->onUpdate = std::move(action);
     return *this;
@@ -59,10 +54,6 @@ bool Tween::IsActive() const {
 
 float Tween::Duration() const {
     return m_state ? m_state->TotalDuration() : 0;
-}
-
-float Tween::Elapsed() const {
-    return m_state ? static_cast<float>(m_state->elapsed) : 0;
 }
 
 void Tween::Kill() {

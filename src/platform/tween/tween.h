@@ -34,14 +34,12 @@ public:
     /// It lives until `owner` is deactivated, whatever becomes of its target, and `Tweens::Kill(owner)` ends it.
     Tween& OwnedBy(SceneObject& owner);
 
-    Tween& OnStart(Action action);
     Tween& OnUpdate(Action action);
     Tween& OnComplete(Action action);
 
     bool IsActive() const;
     /// With its delay and loops.
     float Duration() const;
-    float Elapsed() const;
 
     /// Stops it where it is, without its completion.
     void Kill();
@@ -95,7 +93,7 @@ Tween ScaleY(SceneObject& target, float to, float seconds);
 /// To a local angle about z, the shortest way round.
 Tween Rotate(SceneObject& target, float toDegrees, float seconds);
 /// To these very local angles, through as many full turns as they say.
-Tween RotateBeyond360(SceneObject& target, Vector3 toDegrees, float seconds);
+Tween Spin(SceneObject& target, Vector3 toDegrees, float seconds);
 Tween RotateBy(SceneObject& target, float degrees, float seconds);
 
 Tween Tint(Drawable& target, Color to, float seconds);

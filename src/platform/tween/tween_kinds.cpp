@@ -240,7 +240,7 @@ Tween Rotate(SceneObject& target, float toDegrees, float seconds) {
                     [&target](float degrees) { target.SetLocalAngle(degrees); });
 }
 
-Tween RotateBeyond360(SceneObject& target, Vector3 toDegrees, float seconds) {
+Tween Spin(SceneObject& target, Vector3 toDegrees, float seconds) {
     return Whole(target, kEuler, toDegrees, seconds);
 }
 

@@ -63,7 +63,6 @@ void TweenState::AddEntry(Entry entry) {
 
 void TweenState::Begin() {
     begun = true;
-    if (onStart) onStart();
     const float distance = motion && !targetLife.Ended() ? motion->Begin() : 0;
     if (speedBased) duration = duration > 0 ? distance / duration : 0;
 }

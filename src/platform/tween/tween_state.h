@@ -56,7 +56,7 @@ struct TweenState {
     Ease ease = Ease::OutQuad;
     std::optional<AnimationCurve> curve;
     bool speedBased = false;
-    Action onStart, onUpdate, onComplete;
+    Action onUpdate, onComplete;
 
     /// Double, so that the steps of an endless loop still add up after days.
     double elapsed = 0;

@@ -8,18 +8,18 @@
 
 namespace marzipan {
 
-Vector2 UIRoot::VisibleSize() const {
+Vector2 InterfaceRoot::VisibleSize() const {
     const float aspect = Screen::Size().x / Screen::Size().y;
     if (fitWidth && layoutSize.y * aspect < layoutSize.x) return {layoutSize.x, layoutSize.x / aspect};
     return {layoutSize.y * aspect, layoutSize.y};
 }
 
-void UIRoot::Awake() {
+void InterfaceRoot::Awake() {
     Object().SetLayer(Layer::Interface);
     Fit();
 }
 
-void UIRoot::Fit() {
+void InterfaceRoot::Fit() {
     const Vector2 size = VisibleSize();
     const float cameraSize = Scene::Current().GetCamera(Layer::Interface).orthographicSize;
     if (size == m_fittedSize && cameraSize == m_fittedCameraSize) return;
@@ -32,14 +32,14 @@ void UIRoot::Fit() {
 }
 
 void ScreenFollower::Apply() {
-    if (const UIRoot* root = Object().GetInParent<UIRoot>()) Follow(root->VisibleSize());
+    if (const InterfaceRoot* root = Object().GetInParent<InterfaceRoot>()) Follow(root->VisibleSize());
 }
 
-void UIAnchor::Follow(Vector2 visibleSize) {
+void ScreenAnchor::Follow(Vector2 visibleSize) {
     Object().SetLocalPosition(side * visibleSize * 0.5f + offset);
 }
 
-void UIStretch::Follow(Vector2 visibleSize) {
+void ScreenStretch::Follow(Vector2 visibleSize) {
     const auto place = [](EdgeAnchor edge, float extent) {
         return edge.relative * extent / 2 + static_cast<float>(edge.absolute);
     };
@@ -59,7 +59,8 @@ void UIGrid::Reposition() {
     const int count = static_cast<int>(cells.size());
     if (count == 0) return;
     const int perLine = maxPerLine > 0 ? maxPerLine : count;
-    const float firstRow = centerVertically ? static_cast<float>((count - 1) / perLine) / 2 : 0;
+    const int lastRow = (count - 1) / perLine;
+    const float firstRow = centerVertically ? static_cast<float>(lastRow) / 2 : 0;
     for (int i = 0; SceneObject * cell : cells) {
         const int row = i / perLine, column = i % perLine;
         const int inRow = std::min(perLine, count - row * perLine);

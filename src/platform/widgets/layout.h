@@ -10,7 +10,7 @@ namespace marzipan {
 
 /// Puts its object on the interface layer and scales it so that, below it, one unit is one layout unit and the
 /// origin is the middle of the screen.
-class UIRoot : public Component {
+class InterfaceRoot : public Component {
 public:
     Vector2 layoutSize{Screen::kLayoutWidth, Screen::kLayoutHeight};
     /// With `fitWidth` a narrow screen shows the layout's whole width and more than its height. The whole height
@@ -44,12 +44,12 @@ private:
 };
 
 /// Keeps its object at a point of the screen.
-class UIAnchor : public ScreenFollower {
+class ScreenAnchor : public ScreenFollower {
 public:
     static constexpr Vector2 kTop{0, 1}, kBottom{0, -1}, kLeft{-1, 0}, kRight{1, 0};
     static constexpr Vector2 kTopLeft{-1, 1}, kTopRight{1, 1}, kBottomLeft{-1, -1}, kBottomRight{1, -1};
 
-    explicit UIAnchor(Vector2 screenSide, Vector2 sideOffset = Vector2(0)) : side(screenSide), offset(sideOffset) {}
+    explicit ScreenAnchor(Vector2 screenSide, Vector2 sideOffset = Vector2(0)) : side(screenSide), offset(sideOffset) {}
 
     /// From (-1, -1), the lower left corner, to (1, 1).
     Vector2 side;
@@ -67,7 +67,7 @@ struct EdgeAnchor {
 
 /// Moves and sizes its object between four edges, by default those of the screen. It sizes the object's widget,
 /// collider and panel clip, whichever it has.
-class UIStretch : public ScreenFollower {
+class ScreenStretch : public ScreenFollower {
 public:
     EdgeAnchor left{-1}, right{1}, bottom{-1}, top{1};
 
@@ -79,9 +79,6 @@ private:
 class UIPanel : public DrawGroup {
 public:
     explicit UIPanel(int panelDepth = 0) { depth = panelDepth; }
-
-    /// Of the clip; zero without one.
-    Vector2 ViewSize() const { return clip ? clip->Size() : Vector2(0); }
 };
 
 /// Lays out its object's active children in rows.

@@ -124,12 +124,12 @@ void UIScrollView::PlaceScrollBar() {
     scrollBar->Object().SetLocalY(view.max.y - length / 2 - ScrollValue() * (height - length));
 }
 
-void UIWrapContent::Awake() {
+void RecycledRows::Awake() {
     m_view = Object().GetInParent<UIScrollView>();
-    m_view->onMove = [this] { WrapContent(); };
+    m_view->onMove = [this] { Recycle(); };
 }
 
-void UIWrapContent::Arrange(bool refillAll) {
+void RecycledRows::Arrange(bool refillAll) {
     const auto& rows = Object().Children();
     if (!m_view || rows.empty()) return;
     m_view->contentTop = (static_cast<float>(maxIndex) + 0.5f) * itemSize + topMargin;
@@ -148,26 +148,26 @@ void UIWrapContent::Arrange(bool refillAll) {
         const float y = static_cast<float>(index) * itemSize;
         if (!refillAll && row.LocalPosition().y == y) continue;
         row.SetLocalY(y);
-        if (onInitializeItem) onInitializeItem(row, wrapIndex, index);
+        if (fillRow) fillRow(row, wrapIndex, index);
     }
 }
 
-void UITextList::Add(std::string_view paragraph) {
+void ScrollingText::Add(std::string_view paragraph) {
     if (!m_text.empty()) m_text += '\n';
     m_text += paragraph;
     Show();
 }
 
-void UITextList::Clear() {
+void ScrollingText::Clear() {
     m_text.clear();
     Show();
 }
 
-void UITextList::SetScrollValue(float value) {
+void ScrollingText::SetScrollValue(float value) {
     Object().Get<UIScrollView>()->SetScrollValue(value);
 }
 
-void UITextList::Show() {
+void ScrollingText::Show() {
     UIScrollView& view = *Object().Get<UIScrollView>();
     const float value = view.ScrollValue();
     textLabel->SetText(m_text);

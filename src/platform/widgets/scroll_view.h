@@ -63,7 +63,7 @@ private:
 /// Makes a long list out of a few rows: its object, the content of a scroll view, has just enough children to fill
 /// the view, and one that leaves at one end comes back, refilled, at the other. Row 0 lies at y = 0, and the rows
 /// below it count downwards: row i lies at y = i * `itemSize`.
-class UIWrapContent : public Component {
+class RecycledRows : public Component {
 public:
     float itemSize = 100;
     /// The last and the first row.
@@ -71,11 +71,11 @@ public:
     /// Free room above the first row and below the last.
     float topMargin = 0, bottomMargin = 0;
     /// Fills a child, the `wrapIndex`th, as the row `realIndex`.
-    std::function<void(SceneObject& row, int wrapIndex, int realIndex)> onInitializeItem;
+    std::function<void(SceneObject& row, int wrapIndex, int realIndex)> fillRow;
 
     /// Gives the scroll view the list's ends, and moves and refills the children that are too far from the view.
     /// Happens by itself as the view moves.
-    void WrapContent() { Arrange(false); }
+    void Recycle() { Arrange(false); }
     /// The same, refilling every child.
     void RefreshAll() { Arrange(true); }
 
@@ -89,7 +89,7 @@ private:
 
 /// Paragraphs in a label that scrolls. The label is the content of the scroll view on this object, or a child of
 /// it, and wraps at its box's width.
-class UITextList : public Component {
+class ScrollingText : public Component {
 public:
     UILabel* textLabel = nullptr;
 

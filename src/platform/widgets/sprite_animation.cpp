@@ -7,19 +7,19 @@
 
 namespace marzipan {
 
-void UI2DSpriteAnimation::Play() {
+void SpriteAnimation::Play() {
     if (frames.empty()) return;
     if (!Enabled() && AtEnd()) frameIndex = framerate < 0 ? FrameCount() - 1 : 0;
     SetEnabled(true);
     ShowFrame();
 }
 
-void UI2DSpriteAnimation::ResetToBeginning() {
+void SpriteAnimation::ResetToBeginning() {
     frameIndex = framerate < 0 ? FrameCount() - 1 : 0;
     ShowFrame();
 }
 
-void UI2DSpriteAnimation::Update() {
+void SpriteAnimation::Update() {
     if (frames.empty()) return SetEnabled(false);
     if (framerate == 0 || Time::Frame() < m_nextStepFrame) return;
     if (AtEnd()) {
@@ -30,14 +30,14 @@ void UI2DSpriteAnimation::Update() {
     ShowFrame();
 }
 
-const Sprite** UI2DSpriteAnimation::Target() {
+const Sprite** SpriteAnimation::Target() {
     if (m_target) return m_target;
     if (auto* renderer = Object().Get<SpriteRenderer>()) return m_target = &renderer->sprite;
     if (auto* widget = Object().Get<UISprite>()) return m_target = &widget->sprite;
     return nullptr;
 }
 
-void UI2DSpriteAnimation::ShowFrame() {
+void SpriteAnimation::ShowFrame() {
     if (frames.empty() || !Target()) return;
     // The list may have been replaced by a shorter one.
     frameIndex = (frameIndex % FrameCount() + FrameCount()) % FrameCount();

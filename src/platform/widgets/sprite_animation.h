@@ -6,7 +6,7 @@
 namespace marzipan {
 
 /// Shows frames one after another in its object's `SpriteRenderer` or `UISprite`, while it is enabled.
-class UI2DSpriteAnimation : public Component {
+class SpriteAnimation : public Component {
 public:
     SpriteList frames;
     /// Frames a second; a negative rate runs backwards.

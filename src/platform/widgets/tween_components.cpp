@@ -5,12 +5,12 @@
 
 namespace marzipan {
 
-void UITweener::ResetToBeginning() {
+void TweenComponent::ResetToBeginning() {
     m_elapsed = 0;
     Show(0);
 }
 
-void UITweener::Update() {
+void TweenComponent::Update() {
     m_elapsed += Time::kStep;
     if (m_elapsed < delay) return;
     const double ways = duration > 0 ? (m_elapsed - delay) / duration : 1;

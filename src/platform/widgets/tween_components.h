@@ -7,7 +7,7 @@ namespace marzipan {
 
 /// An animation between two values that a template carries, such as an idle pulse. It runs while it is enabled, and
 /// keeps its place while it is not; a `Once` run disables itself at its end.
-class UITweener : public Component {
+class TweenComponent : public Component {
 public:
     enum class Style { Once, Loop, PingPong };
 
@@ -31,7 +31,7 @@ private:
 
 /// A tweener that writes one of its object's vectors.
 template <void (SceneObject::*Set)(Vector3)>
-class TransformTweener : public UITweener {
+class TransformTweener : public TweenComponent {
 public:
     TransformTweener(Vector3 fromValue, Vector3 toValue, float seconds) : from(fromValue), to(toValue) {
         duration = seconds;
@@ -48,7 +48,7 @@ using TweenScale = TransformTweener<&SceneObject::SetLocalScale>;
 using TweenRotation = TransformTweener<&SceneObject::SetLocalEuler>;
 
 /// Fades its object's group or, without one, its drawable.
-class TweenAlpha : public UITweener {
+class TweenAlpha : public TweenComponent {
 public:
     TweenAlpha(float fromAlpha, float toAlpha, float seconds) : from(fromAlpha), to(toAlpha) { duration = seconds; }
 

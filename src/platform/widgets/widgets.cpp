@@ -7,18 +7,14 @@
 namespace marzipan {
 
 UISprite::UISprite(std::string_view spriteName) : sprite(FindSprite(spriteName)) {
-    MakePixelPerfect();
+    UseSpriteSize();
 }
 
 UISprite::UISprite(std::string_view spriteName, Vector2 widgetSize) : sprite(FindSprite(spriteName)) {
     size = widgetSize;
 }
 
-std::string_view UISprite::SpriteName() const {
-    return sprite ? std::string_view(sprite->name) : std::string_view();
-}
-
-void UISprite::MakePixelPerfect() {
+void UISprite::UseSpriteSize() {
     if (sprite) size = sprite->size;
 }
 
@@ -49,7 +45,7 @@ UILabel::UILabel(const TextStyle& style, std::string_view text) {
     m_block.SetText(text);
 }
 
-std::string UILabel::GetUrlAtPosition(Vector3 world) const {
+std::string UILabel::LinkAt(Vector3 world) const {
     return m_block.LinkAt(Object().InverseTransformPoint(world));
 }
 

@@ -40,9 +40,8 @@ public:
 
     /// Keeps the size.
     void SetSpriteName(std::string_view spriteName) { sprite = FindSprite(spriteName); }
-    std::string_view SpriteName() const;
     /// Takes the sprite's own size.
-    void MakePixelPerfect();
+    void UseSpriteSize();
 
     void Draw(Canvas& canvas) override;
 };
@@ -71,7 +70,7 @@ public:
     /// The style's size, or less if the text has to shrink to fit.
     float FittedSize() const { return m_block.Layout().size; }
     /// The target of the link at that point; empty if there is none.
-    std::string GetUrlAtPosition(Vector3 world) const;
+    std::string LinkAt(Vector3 world) const;
 
     void Draw(Canvas& canvas) override { m_block.Draw(canvas, color); }
 

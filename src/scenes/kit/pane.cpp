@@ -45,7 +45,7 @@ Pane Pane::Group(std::string name, Vector2 position) const {
 
 Pane Pane::Anchored(std::string name, Vector2 side, Vector2 offset) const {
     const Pane group = Group(std::move(name));
-    group.Object().Add<UIAnchor>(side, offset);
+    group.Object().Add<ScreenAnchor>(side, offset);
     return group;
 }
 
@@ -78,7 +78,7 @@ UISprite& Pane::Shade(std::string name, Color color) const {
     auto& fill = object.Add<UISprite>("white");
     fill.color = color;
     object.Add<Collider>();
-    object.Add<UIStretch>();
+    object.Add<ScreenStretch>();
     return fill;
 }
 
@@ -163,6 +163,16 @@ UIScrollView& Pane::ScrollArea(std::string name, const ScrollOptions& options) c
 
 TweenScale& AddPulse(SceneObject& object, float scale, float seconds) {
     return object.Add<TweenScale>(Vector3(1), Vector3(scale), seconds);
+}
+
+void AddSpin(SceneObject& object, float secondsPerTurn) {
+    auto& spin = object.Add<TweenRotation>(Vector3(0), Vector3(0, 0, -360), secondsPerTurn);
+    spin.style = TweenComponent::Style::Loop;
+    spin.ease = Ease::Linear;
+}
+
+void SetDepth(SceneObject& root, int depth) {
+    for (Drawable* part : root.GetAllInChildren<Drawable>()) part->depth = depth;
 }
 
 }  // namespace marzipan

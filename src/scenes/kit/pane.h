@@ -73,7 +73,7 @@ public:
 
     /// An empty child, to move, hide or animate several things as one.
     Pane Group(std::string name, Vector2 position = Vector2(0)) const;
-    /// A group that stays at a side of the screen, such as `UIAnchor::kTop`.
+    /// A group that stays at a side of the screen, such as `ScreenAnchor::kTop`.
     Pane Anchored(std::string name, Vector2 side, Vector2 offset = Vector2(0)) const;
     /// A group with a panel of its own, `rise` depths above this one's.
     Pane Raised(std::string name, int rise = 1) const;
@@ -115,5 +115,11 @@ struct ButtonParts {
 
 /// Makes the object swell and shrink for as long as the result is enabled.
 TweenScale& AddPulse(SceneObject& object, float scale = 1.1f, float seconds = 0.5f);
+
+/// Turns the object clockwise without end.
+void AddSpin(SceneObject& object, float secondsPerTurn);
+
+/// For all that the object and those below it draw.
+void SetDepth(SceneObject& root, int depth);
 
 }  // namespace marzipan

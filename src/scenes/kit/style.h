@@ -50,6 +50,8 @@ constexpr Ink InkOn(const Hue& hue) {
 TextStyle Lettering(const Ink& ink, float size, Vector2 box = Vector2(0));
 
 inline constexpr Color kShade = Color::Rgb(0x24104a, 0.62f);
+/// The light behind whatever is being celebrated.
+inline constexpr Color kGlow = Color::Rgb(0xfff3a0);
 inline constexpr Color kCream = Color::Rgb(0xfff6e6);
 
 /// No touch area is smaller, in either direction.

@@ -14,9 +14,7 @@ constexpr int kGiftGold = 500;
 UISprite& Prize(const Pane& pane, std::string_view sprite, float y) {
     constexpr float kSecondsPerTurn = 16;
     UISprite& rays = pane.Picture("rays", {.y = y, .scale = 0.8f, .tint = Color::Rgb(0xffc83d)});
-    auto& turn = rays.Object().Add<TweenRotation>(Vector3(0), Vector3(0, 0, -360), kSecondsPerTurn);
-    turn.style = UITweener::Style::Loop;
-    turn.ease = Ease::Linear;
+    AddSpin(rays.Object(), kSecondsPerTurn);
     UISprite& prize = pane.Picture(sprite, {.y = y, .width = 170, .height = 170});
     AddPulse(prize.Object(), 1.06f, 0.8f);
     return prize;

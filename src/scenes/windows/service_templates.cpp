@@ -33,9 +33,7 @@ void BuildAdRewardWindow(SceneObject& root) {
     window.m_titleLabel = &dialog.Title();
 
     UISprite& rays = dialog.Picture("rays", {.y = 20, .scale = 1.15f, .tint = Color::Rgb(0xffc94d, 0.7f)});
-    auto& turning = rays.Object().Add<TweenRotation>(Vector3(0), Vector3(0, 0, -360), 20);
-    turning.style = UITweener::Style::Loop;
-    turning.ease = Ease::Linear;
+    AddSpin(rays.Object(), /*secondsPerTurn=*/20);
     window.m_boxSprite = &dialog.Picture("gift_closed", {.y = 20, .scale = 1.25f});
     window.m_boxOpenSprite = &dialog.Picture("gift_open", {.y = 20, .scale = 1.25f});
     for (AdRewardWindow::Slot& slot : window.m_slots) slot = AddRewardSlot(dialog);

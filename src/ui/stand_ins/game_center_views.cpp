@@ -126,7 +126,7 @@ Routine GameCenterViews::ShowAnnouncements() {
         const Announcement next = m_announcements.front();
         m_popupPicture->SetSpriteName(next.picture);
         m_popupText->SetText(next.text);
-        m_popupAnchor->side = next.place == GameServices::PopupPlace::Top ? UIAnchor::kTop : UIAnchor::kBottom;
+        m_popupAnchor->side = next.place == GameServices::PopupPlace::Top ? ScreenAnchor::kTop : ScreenAnchor::kBottom;
         m_popupAnchor->Apply();
 
         const float outside = m_popupAnchor->side.y * kPopupReach;

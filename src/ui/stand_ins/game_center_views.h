@@ -6,7 +6,7 @@
 namespace marzipan {
 
 class Sheet;
-class UIAnchor;
+class ScreenAnchor;
 class UILabel;
 class UIScrollView;
 class UISprite;
@@ -37,7 +37,7 @@ public:
     RecordList m_leaderboards, m_achievements;
 
     /// The pop-up slides in from the edge at which its anchor lies.
-    UIAnchor* m_popupAnchor = nullptr;
+    ScreenAnchor* m_popupAnchor = nullptr;
     SceneObject* m_popup = nullptr;
     UISprite* m_popupPicture = nullptr;
     UILabel* m_popupText = nullptr;

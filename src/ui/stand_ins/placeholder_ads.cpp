@@ -54,7 +54,7 @@ void PlaceholderAds::HideFullScreen() {
 void PlaceholderAds::FillNative(NativeAd& ad) {
     ad.images = {FindSprite("placeholder_ad")};
     ad.icon = FindSprite("shop_stall");
-    ad.adChoicesLogo = FindSprite("icon_info");
+    ad.choicesLogo = FindSprite("icon_info");
     ad.headline = Localize(Text::PlaceholderHeadline);
     ad.body = Localize(Text::PlaceholderBody);
     ad.callToAction = Localize(Text::PlaceholderAction);

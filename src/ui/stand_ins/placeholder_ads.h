@@ -6,7 +6,7 @@ namespace marzipan {
 
 class Sheet;
 class UILabel;
-class UIRoot;
+class InterfaceRoot;
 class UISprite;
 
 /// Shows the advertisements of the local network, which say that they are placeholders.
@@ -14,7 +14,7 @@ class PlaceholderAds : public Component, public LocalAdNetwork::Views {
 public:
     static constexpr float kVideoSeconds = 5;
 
-    UIRoot* m_root = nullptr;
+    InterfaceRoot* m_root = nullptr;
     /// Each banner's background, whose object holds the rest of it.
     UISprite* m_topBanner = nullptr;
     UISprite* m_bottomBanner = nullptr;

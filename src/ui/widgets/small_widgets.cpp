@@ -6,7 +6,7 @@
 namespace marzipan {
 
 void LableUrlClick::OnClick(Vector3 world) {
-    const std::string url = m_Target ? m_Target->GetUrlAtPosition(world) : std::string();
+    const std::string url = m_Target ? m_Target->LinkAt(world) : std::string();
     if (url.empty()) return;
     if (m_Type == EType::Url) return Device::OpenUrl(url);
     if (!m_SendMessageTarget) return;
@@ -44,7 +44,7 @@ void ObjectControl::HideAll() {
 }
 
 void AddUITextList::Awake() {
-    m_UITextList = Object().Get<UITextList>();
+    m_UITextList = Object().Get<ScrollingText>();
     m_Text = m_UITextList->textLabel->GetText();
 }
 

@@ -8,7 +8,7 @@
 namespace marzipan {
 
 class UILabel;
-class UITextList;
+class ScrollingText;
 
 /// A component that wants the links of a `LableUrlClick` for itself.
 class UrlReceiver {
@@ -59,7 +59,7 @@ public:
     void Start() override;
 
 private:
-    UITextList* m_UITextList = nullptr;
+    ScrollingText* m_UITextList = nullptr;
     std::string m_Text;
 };
 

@@ -8,7 +8,7 @@ namespace marzipan {
 void UI2DSpriteAnimationEx::Play(AniCallback callback) {
     if (frames.empty()) return;
     if (callback) mCallback = std::move(callback);
-    UI2DSpriteAnimation::Play();
+    SpriteAnimation::Play();
 }
 
 void UI2DSpriteAnimationEx::Stop() {
@@ -30,7 +30,7 @@ void UI2DSpriteAnimationEx::OnFinished() {
 }
 
 void UI2DSpriteAnimationWithMask::Pause() {
-    UI2DSpriteAnimation::Pause();
+    SpriteAnimation::Pause();
     ResetSpriteMask();
 }
 

@@ -7,7 +7,7 @@ namespace marzipan {
 class SpriteMask;
 
 /// A sprite animation that reports the end of a run that does not loop.
-class UI2DSpriteAnimationEx : public UI2DSpriteAnimation {
+class UI2DSpriteAnimationEx : public SpriteAnimation {
 public:
     using AniCallback = Action;
 
@@ -24,7 +24,7 @@ private:
 };
 
 /// A sprite animation that copies each frame into the sprite mask of its object.
-class UI2DSpriteAnimationWithMask : public UI2DSpriteAnimation {
+class UI2DSpriteAnimationWithMask : public SpriteAnimation {
 public:
     /// Also empties the mask.
     void Pause();

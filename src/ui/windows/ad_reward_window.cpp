@@ -7,6 +7,7 @@
 #include "services/ad_manager.h"
 #include "ui/boosters.h"
 #include "ui/widgets/count_pulse.h"
+#include "ui/widgets/rattle.h"
 
 namespace marzipan {
 namespace {
@@ -15,8 +16,6 @@ constexpr float kButtonX = 120, kButtonY = -290;
 /// Beside the third reward's picture.
 constexpr Vector2 kAdItemCountBesideIcon{55, -2};
 constexpr float kSlotX = 170, kSlotY = 250, kSlotFlightSeconds = 0.1f;
-constexpr float kShakeDegrees = 10, kShakeSeconds = 0.1f;
-constexpr int kShakes = 6;
 constexpr int kVideoFactor = 2;
 
 std::string Times(int count) {
@@ -102,19 +101,11 @@ void AdRewardWindow::OpenBox() {
     SoundManager::Instance->PlayEffect("box_open", true);
     m_rattling = true;
 
-    SceneObject& box = m_boxSprite->Object();
-    const auto tilt = [&box](float degrees) {
-        return Tweens::Rotate(box, degrees, kShakeSeconds).SetEase(Ease::Linear);
-    };
-    Sequence(box)
-        .Append(tilt(-kShakeDegrees))
-        .Append(tilt(kShakeDegrees).SetLoops(kShakes, LoopType::Yoyo))
-        .Append(tilt(0))
-        .OnComplete([this] {
-            m_boxSprite->Object().SetActive(false);
-            m_boxOpenSprite->Object().SetActive(true);
-            ViewItem();
-        });
+    Rattle(m_boxSprite->Object()).OnComplete([this] {
+        m_boxSprite->Object().SetActive(false);
+        m_boxOpenSprite->Object().SetActive(true);
+        ViewItem();
+    });
 }
 
 void AdRewardWindow::ViewItem() {

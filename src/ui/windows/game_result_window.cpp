@@ -69,7 +69,7 @@ void GameResultWindow::RecordResult() {
     GameManager& game = *GameManager::Instance;
     const MatchManager& match = *MatchManager::Instance;
     m_nowScore = match.GameScore;
-    m_starCnt = 1 + (m_nowScore >= match.m_CSD->scoreStar2) + (m_nowScore >= match.m_CSD->scoreStar3);
+    m_starCnt = match.m_CSD->StarsFor(m_nowScore);
     m_myScore->SetText(Device::GroupDigits(m_nowScore));
 
     StageSaveData& record = *game.m_GameData->SSD_GetData(match.m_StageIndex);
@@ -109,7 +109,7 @@ void GameResultWindow::GrantRewards() {
 }
 
 void GameResultWindow::PlaceNativeAd() {
-    m_adChk = !GameManager::Instance->m_GameData->IsAdFree() && AdManager::Instance->GetNativeAd(m_ad);
+    m_adChk = !Progress().IsAdFree() && AdManager::Instance->GetNativeAd(m_ad);
     m_ad.adParent->SetActive(m_adChk);
     const float height = m_adChk ? kTallHeight : kShortHeight;
     m_back->size.y = height;
@@ -119,7 +119,7 @@ void GameResultWindow::PlaceNativeAd() {
 
 void GameResultWindow::OnDisable() {
     StageWindow::OnDisable();
-    if (!GameManager::Instance->m_GameData->IsAdFree()) AdManager::Instance->LoadNativeAd();
+    if (!Progress().IsAdFree()) AdManager::Instance->LoadNativeAd();
     if (nowgold > 0)
         FirebaseManager::Instance->LogEvent_AdLocation(MatchManager::Instance->m_StageIndex, "AdditionalCoin_Validate");
 }
@@ -138,7 +138,7 @@ void GameResultWindow::nextlevelclick() {
 }
 
 void GameResultWindow::GoToNextStage() {
-    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return;
+    if (!InStage()) return;
     const StageItemManager& stages = *StageItemManager::Instance;
     if (stages.isLastStage() || stages.CompleteStage != stages.NowPlayStage) return ReturnToMap();
 

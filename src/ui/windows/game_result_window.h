@@ -11,7 +11,7 @@ class ParticleSystem;
 class UIButton;
 class UILabel;
 class UISprite;
-class UITweener;
+class TweenComponent;
 
 /// The stars, score and gold of a cleared stage. Everything is granted and saved the moment it opens; the stars and
 /// coins that follow only show it. Every click but the replay waits until the last star has landed.
@@ -39,9 +39,9 @@ public:
     UILabel* m_adItemCoolLabel = nullptr;
     SceneObject* m_ReservesCoinBtn = nullptr;
     UILabel* m_reservesCoinLabel = nullptr;
-    UITweener* m_reservesCoinTween = nullptr;
+    TweenComponent* m_reservesCoinTween = nullptr;
     UILabel* m_starLabel = nullptr;
-    UITweener* m_statGiftTween = nullptr;
+    TweenComponent* m_statGiftTween = nullptr;
 
     // Opening, granting and leaving: game_result_window.cpp.
 

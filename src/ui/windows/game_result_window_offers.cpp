@@ -10,6 +10,7 @@
 #include "platform/widgets/tween_components.h"
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
+#include "ui/widgets/countdown.h"
 #include "ui/windows/ad_reward_window.h"
 #include "ui/windows/game_result_window.h"
 
@@ -24,7 +25,7 @@ int DrawBooster() {
     return Random::Range(0, kBoosterKinds);
 }
 
-void SetPulsing(UITweener& pulse, bool on) {
+void SetPulsing(TweenComponent& pulse, bool on) {
     if (on && pulse.Enabled()) return;
     pulse.ResetToBeginning();
     pulse.SetEnabled(on);
@@ -44,7 +45,7 @@ void GameResultWindow::Update() {
     m_adItemCoolLabel->Object().SetActive(cooling);
     if (!cooling) return;
     const TimeSpan left = TimeManager::Instance->GetAdGiftCoolTime();
-    m_adItemCoolLabel->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
+    m_adItemCoolLabel->SetText(CountdownText(left));
 }
 
 void GameResultWindow::OnClickAdGold() {

@@ -30,13 +30,12 @@ void ItemBuyWindow::SetItem(int itemkind) {
 
 void ItemBuyWindow::OnEnable() {
     StageWindow::OnEnable();
-    if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch))
-        MatchManager::Instance->SetTouchState(TouchState::NotTouch);
+    if (InStage()) MatchManager::Instance->SetTouchState(TouchState::NotTouch);
 }
 
 void ItemBuyWindow::OnDisable() {
     StageWindow::OnDisable();
-    if (!GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) return;
+    if (!InStage()) return;
     if (!WindowManager::Instance->IsActive(WindowIds::shop_window)) UI_ThreeMatch::Instance->ResumeTouches();
 }
 

@@ -16,14 +16,6 @@ namespace {
 /// Restarting with this many moves left, or fewer, counts as a failure.
 constexpr int kNearlyLostMoves = 5;
 
-GameData& Progress() {
-    return *GameManager::Instance->m_GameData;
-}
-
-bool InStage() {
-    return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
-}
-
 }  // namespace
 
 void PauseWindow::OnInit() {

@@ -22,12 +22,12 @@ constexpr int kGoldReward = 0, kBoosterReward = 1;
 
 /// Null for a player who has had advertisements removed, and while the scene is going down.
 AdManager* Advertising() {
-    const GameManager* game = GameManager::Instance;
-    return game && game->m_GameData && !game->m_GameData->IsAdFree() ? AdManager::Instance : nullptr;
+    const GameData* progress = ProgressIfLoaded();
+    return progress && !progress->IsAdFree() ? AdManager::Instance : nullptr;
 }
 
 void RecordRatingAnswer() {
-    GameData& data = *GameManager::Instance->m_GameData;
+    GameData& data = Progress();
     data.gameOption.RateRecodeChk = true;
     data.SaveData();
 }
@@ -68,7 +68,7 @@ void GameQuitWindow::KeepPlay() {
     AdManager* ads = Advertising();
     if (!ads) return;
     ads->Banner_Bottom_Hide();
-    if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) ads->Banner_Top_Show();
+    if (InStage()) ads->Banner_Top_Show();
 }
 
 void GameQuitWindow::OnMoreGameClick() {

@@ -16,6 +16,7 @@
 #include "services/firebase_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/widgets/count_pulse.h"
+#include "ui/widgets/countdown.h"
 #include "ui/widgets/counting_step.h"
 #include "ui/windows/game_continue_window.h"
 #include "ui/windows/message_windows.h"
@@ -27,14 +28,6 @@ namespace {
 
 /// What the gold's font grows by while it counts.
 constexpr float kCountingFontGrowth = 20;
-
-bool InStage() {
-    return GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch);
-}
-
-bool IsAdFree() {
-    return GameManager::Instance->m_GameData->IsAdFree();
-}
 
 }  // namespace
 
@@ -63,7 +56,7 @@ void ShopWindow::OnEnable() {
 void ShopWindow::OnDisable() {
     BackBaseWindow::OnDisable();
     if (!InStage()) return;
-    if (!IsAdFree()) UI_ThreeMatch::Instance->ShowBanner();
+    if (!Progress().IsAdFree()) UI_ThreeMatch::Instance->ShowBanner();
     UI_ThreeMatch::Instance->ResumeTouches();
 }
 
@@ -102,7 +95,7 @@ void ShopWindow::GridSetting() {
 }
 
 void ShopWindow::RestoreSetting() {
-    if (!IsAdFree()) return;
+    if (!Progress().IsAdFree()) return;
     m_grid->Object().GetInChildren<Restore>()->Object().SetActive(false);
     Rearrange();
 }
@@ -120,7 +113,7 @@ void ShopWindow::Update() {
     const TimeSpan left = TimeManager::Instance->GetAdCoinCoolTime();
     const bool cooling = left > TimeSpan{};
     m_freeCoinTime->Object().SetActive(cooling);
-    if (cooling) m_freeCoinTime->SetText(fmt::format("{:02}:{:02}", left.Minutes(), left.Seconds()));
+    if (cooling) m_freeCoinTime->SetText(CountdownText(left));
 }
 
 void ShopWindow::freecoinclick() {

@@ -43,7 +43,7 @@ void StageWindow::RestartStage() {
 }
 
 void StageWindow::ReturnToMap() {
-    if (GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch)) GameManager::Instance->GameEnd();
+    if (InStage()) GameManager::Instance->GameEnd();
 }
 
 }  // namespace marzipan

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <iterator>
+#include <optional>
+
+#include "core/data/enums.h"
+
+// The families among the kinds of piece, layer and goal. Each family has consecutive numbers.
+
+namespace marzipan {
+
+/// Where a colour stands in the lists of sprites and tints.
+constexpr int ColorIndex(ColorType color) {
+    return static_cast<int>(color) - static_cast<int>(ColorType::RED);
+}
+
+/// The pieces that a matched shape earns.
+constexpr bool IsSpecial(ItemType type) {
+    return type > ItemType::Normal && type < ItemType::CondItem_Last;
+}
+
+constexpr bool IsFood(ItemType type) {
+    return type >= ItemType::Misson_Food1 && type <= ItemType::Misson_Food6;
+}
+
+constexpr bool IsFood(MissionKind kind) {
+    return kind >= MissionKind::StrawberryCake && kind <= MissionKind::Hamburger;
+}
+
+/// The six dishes are in the same order as pieces and as goals.
+inline constexpr int kFoodOffset =
+    static_cast<int>(ItemType::Misson_Food1) - static_cast<int>(MissionKind::StrawberryCake);
+
+constexpr MissionKind GoalOfFood(ItemType food) {
+    return static_cast<MissionKind>(static_cast<int>(food) - kFoodOffset);
+}
+
+constexpr ItemType FoodOfGoal(MissionKind goal) {
+    return static_cast<ItemType>(static_cast<int>(goal) + kFoodOffset);
+}
+
+constexpr bool IsCake(PanelType type) {
+    return type >= PanelType::Cake_A && type <= PanelType::Cake_D;
+}
+
+constexpr bool IsJewelTree(PanelType type) {
+    return type >= PanelType::JewelTree_A && type <= PanelType::JewelTree_D;
+}
+
+/// The spawners of food, spirals, time bombs and keys, but not the plain spawn point.
+constexpr bool IsSpawner(PanelType type) {
+    return type >= PanelType::Creator_Key_TimeBomb && type <= PanelType::Creator_Food;
+}
+
+struct SteleSize {
+    int columns, rows;
+};
+
+/// By the shape code that a stele keeps as its defence; nothing for an unknown one.
+constexpr std::optional<SteleSize> SizeOfStele(int shape) {
+    constexpr SteleSize kSizes[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
+    if (shape < 1 || shape > std::ssize(kSizes)) return std::nullopt;
+    return kSizes[shape - 1];
+}
+
+}  // namespace marzipan
