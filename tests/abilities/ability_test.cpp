@@ -78,6 +78,22 @@ TEST_F(AbilityTest, RainbowConvertsThePlainPiecesOfThePartnersColor) {
     }
 }
 
+// Many pieces are converted in several chains, and the bursts begin when just one of those has ended.
+TEST_F(AbilityTest, ConversionThatIsOvertakenByItsBurstsLeavesASoundBoard) {
+    for (const ItemType partner : {Butterfly, Line_X, Line_C, Bomb}) {
+        TestStage stage = PairStage(Rainbow, partner);
+        for (int cell = 0; cell < kCellCount; cell += 2) stage.colors[cell] = ColorType::RED;
+        for (int seed = 1; seed <= 5; ++seed) {
+            SCOPED_TRACE(testing::Message() << NameOf(partner) << ", seed " << seed);
+            driver.SetSeed(seed);
+            Start(stage);
+            Combine();
+            Rest();
+            EXPECT_EQ(MovesLeft(), 19);
+        }
+    }
+}
+
 TEST_F(AbilityTest, LoneRainbowStrikesOneColorInOneFrame) {
     Start(TestStage().Piece(kLeft, Rainbow));
     Match().m_AppearColor = {ColorType::BLUE};

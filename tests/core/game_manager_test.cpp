@@ -11,6 +11,7 @@
 #include "scenes/game_scenes.h"
 #include "services/gpgs_manager.h"
 #include "support/map_fixture.h"
+#include "support/scratch.h"
 #include "ui/stage_item_manager.h"
 
 namespace marzipan {
@@ -125,8 +126,8 @@ using TestModeTest = MapFixture;
 
 TEST_F(TestModeTest, MarkerFoldersUnlockUpToTheHighestNumberNamed) {
     OpenMap();
-    std::string downloads = testing::TempDir() + "downloadsXXXXXX";
-    ASSERT_TRUE(mkdtemp(downloads.data()));
+    const ScratchFolder folder;
+    const std::string& downloads = folder.Path();
     Settings::OverrideWithText(fmt::format(R"({{"testMode": {{"downloadFolder": "{}"}}}})", downloads));
     const auto make = [&](const char* setting, const char* below = "") {
         std::filesystem::create_directories(downloads + Settings::String(setting) + below);
@@ -137,7 +138,6 @@ TEST_F(TestModeTest, MarkerFoldersUnlockUpToTheHighestNumberNamed) {
     make("testMode.sandboxFolder");
     EXPECT_FALSE(GameManager::AdTest());
     EXPECT_TRUE(Game().ModeCheck());
-    std::filesystem::remove_all(downloads);
 
     const auto stored = GameData::LoadData();
     EXPECT_EQ(stored->gameInfo.currentStage, 120);
@@ -146,6 +146,26 @@ TEST_F(TestModeTest, MarkerFoldersUnlockUpToTheHighestNumberNamed) {
     EXPECT_EQ(stored->gameAsset.MyStar, 100);
     EXPECT_THAT(stored->gameAsset.CashItemCover, ElementsAre(false, false, false));
     EXPECT_EQ(StageItemManager::Instance->CompleteStage, 119);
+}
+
+TEST_F(TestModeTest, WithoutASettingTheMarkersAreLookedForInTheUsersOwnDownloads) {
+    OpenMap();
+    const ScratchFolder home;
+    const std::string usualHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.Path().c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    Settings::OverrideWithText(R"({"testMode": {"downloadFolder": ""}})");
+    const std::string marker = Settings::String("testMode.sandboxFolder");
+
+    std::filesystem::create_directories(home / "Downloads" + marker);
+    EXPECT_TRUE(GameManager::SandBoxMode());
+
+    std::filesystem::create_directories(home / ".config");
+    home.Write(".config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Hentet\"\n");
+    EXPECT_FALSE(GameManager::SandBoxMode());
+    std::filesystem::create_directories(home / "Hentet" + marker);
+    EXPECT_TRUE(GameManager::SandBoxMode());
+    setenv("HOME", usualHome.c_str(), 1);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // MARZIPAN_SOAK=1-5000 plays those seeds instead of the usual sample.
 
 #include <cstdlib>
+#include <map>
 
 #include "abilities/ability_manager.h"
+#include "board/items/item_manager.h"
 #include "playtest/bot.h"
 #include "playtest/play.h"
 #include "support/random_stage.h"
@@ -39,6 +41,26 @@ TEST_F(SoakTest, RandomStagesPlayToTheirEnd) {
             ExpectToPlayOut(policy);
         }
     }
+}
+
+TEST_F(SoakTest, ASeedGivesTheSamePlayWhateverWasPlayedBefore) {
+    driver.StartUp();
+    const auto play = [&](int seed) {
+        // These alone are meant to carry over from stage to stage.
+        ItemManager& governor = *ItemManager::Instance;
+        governor.Mystery_Interval = governor.Chameleon_Interval = governor.Key_Interval = 0;
+        governor.Mystery_SpawnCnt = governor.Chameleon_SpawnCnt = governor.Key_SpawnCnt = 0;
+        governor.Mystery_Create = governor.Chameleon_Create = governor.Key_Create = false;
+        StartRandomStage(seed);
+        const PlayResult result = Bot(driver, Policy::Random).Solve();
+        std::string board;
+        for (int y = 0; y < Stage::kSide; ++y) board += Row(y);
+        return std::tuple(result.outcome, result.movesUsed, result.score, board);
+    };
+    const std::vector<int> seeds = Seeds();
+    std::map<int, decltype(play(0))> first;
+    for (const int seed : seeds) first[seed] = play(seed);
+    for (auto seed = seeds.rbegin(); seed != seeds.rend(); ++seed) EXPECT_EQ(play(*seed), first[*seed]) << *seed;
 }
 
 TEST_F(SoakTest, ABoosterMayLandAtAnyMomentOfAMove) {

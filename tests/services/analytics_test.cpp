@@ -1,5 +1,7 @@
+#include "core/debug.h"
 #include "services/ad_manager.h"
 #include "services/firebase_manager.h"
+#include "services/in_app_purchaser.h"
 #include "services/services_fixture.h"
 #include "support/scratch.h"
 #include "support/test_stage.h"
@@ -37,14 +39,32 @@ TEST_F(Reports, AClearedStageSendsItsEvents) {
     EXPECT_THAT(AttributionEvents("stage_clear_100"), SizeIs(1));
 }
 
-TEST_F(Reports, ThePushTokenIsHandedOnButWrittenNowhere) {
+TEST_F(Reports, TokensAreHandedOnButNoSecretIsWrittenAnywhere) {
     const LogCapture log;
     Log::SetThreshold(Log::Level::Info);
+    const auto setDiagnostics = [](bool on) {
+        using namespace Util::Debug;
+        bLog = bLogWarning = bLogError = bLogException = on;
+    };
+    setDiagnostics(true);
     OpenMap();
-    FirebaseManager::Instance->OnTokenReceived("secret");
+    FirebaseManager::Instance->OnTokenReceived("hush");
     EXPECT_THAT(Events("push_token"), SizeIs(2));
-    EXPECT_THAT(Events("secret"), IsEmpty());
-    EXPECT_THAT(log.lines, Contains(HasSubstr("secret")).Times(0));
+    // A whole receipt, and one whose parse error would quote the token.
+    for (const char* order : {R"({"purchaseToken":"1.hush"})", R"({"purchaseToken":"1.hush)"}) {
+        const std::string receipt = R"({"Payload":)" + QuoteJson(R"({"json":)" + QuoteJson(order) + "}") + "}";
+        InAppPurchaser::Instance->ProcessPurchase({{.id = "coin_1"}, "1", receipt});
+        driver.Settle();
+    }
+    setDiagnostics(false);
+
+    ASSERT_THAT(log.lines, Contains(HasSubstr("VerifyPurchase")));
+    for (const std::string& secret :
+         {std::string("hush"), Settings::String("zipCode"), Settings::String("prefs.passwordA"),
+          Settings::String("prefs.passwordB"), Settings::String("prefs.salt")}) {
+        EXPECT_THAT(Events(secret), IsEmpty());
+        EXPECT_THAT(log.lines, Contains(HasSubstr(secret)).Times(0));
+    }
 }
 
 /// One player, who starts the game again and again.

@@ -2,9 +2,11 @@
 
 #include "core/table_data_manager.h"
 #include "platform/online/faults.h"
+#include "platform/storage/preferences.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/windows/window_templates.h"
 #include "support/map_fixture.h"
+#include "support/scratch.h"
 #include "ui/windows/agreement_window.h"
 #include "ui/windows/message_windows.h"
 #include "ui/windows/prompt_windows.h"
@@ -185,7 +187,7 @@ TEST_F(WindowsTest, ATouchOnAConsentLinkOpensItsPage) {
     EXPECT_THAT(driver.OpenedUrls().back(), EndsWith("/terms.html"));
 }
 
-TEST_F(WindowsTest, TheConsentPanelIsCoveredUnlessBothAreTicked) {
+TEST_F(WindowsTest, TheConsentPanelIsCoveredUnlessBothAreTickedAndStoresItsAnswerAtOnce) {
     driver.Settle();
     SceneObject& object = Windows().m_windowRoot->AddChild("Panel");
     auto& panel = object.Add<Agreement>();
@@ -202,10 +204,16 @@ TEST_F(WindowsTest, TheConsentPanelIsCoveredUnlessBothAreTicked) {
     panel.OnClickAgreePrivacy();
     EXPECT_TRUE(panel.ButtonCover->ActiveSelf());
 
+    // Opening the store again forgets what was not flushed, as a crash would.
+    const ScratchFolder folder;
+    Preferences::Open(folder / "prefs.db");
     panel.OnClickContinue();
+    Preferences::Open(folder / "prefs.db");
+    EXPECT_TRUE(HasConsent());
     panel.Init([&] { ++completed; });
     EXPECT_EQ(completed, 2);
     EXPECT_FALSE(object.ActiveSelf());
+    Preferences::OpenInMemory();
 }
 
 }  // namespace

@@ -149,6 +149,22 @@ TEST_F(StageDisplay, ABoosterIsSpentAtTheTouchAndStrikesAfterItsAnimation) {
     EXPECT_EQ(MovesLeft(), 20);
 }
 
+TEST_F(StageDisplay, ABoosterIsAimedAtAnObstacleByTouchingIt) {
+    Start(TestStage({"_X#"}).Layer({0, 0}, PanelType::Bread_Block, 3));
+    driver.TapCell({0, 0});
+    driver.Tap("C_Item3");
+    driver.TapCell({0, 0});
+    driver.Tap("C_Item1");
+    for (const CellPosition unbreakable : {CellPosition{1, 0}, {2, 0}}) driver.TapCell(unbreakable);
+    EXPECT_THAT(Assets().MyItemCnt, ElementsAre(2, 2, 2));
+
+    driver.TapCell({0, 0});
+    driver.Wait(60);
+    Rest();
+    EXPECT_EQ(DefenceAt({0, 0}, PanelType::Bread_Block), 2);
+    EXPECT_THAT(Assets().MyItemCnt, ElementsAre(1, 2, 2));
+}
+
 TEST_F(StageDisplay, TheArmedBoosterAndTheTouchesAlwaysAgree) {
     Assets().MyItemCnt = {2, 0, 2};
     Start(TestStage().Piece({0, 0}, ItemType::Donut));

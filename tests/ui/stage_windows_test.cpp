@@ -64,6 +64,20 @@ TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
     EXPECT_EQ(MovesLeft(), 23);
 }
 
+TEST_F(StageWindows, TheMissionWindowShowsTheFourGoalsInPlay) {
+    TestStage stage;
+    for (int x : {0, 1}) stage.Layer({x, 0}, PanelType::Stele, 1, 0).Layer({x, 0}, PanelType::Stele_Hide);
+    for (int color = 1; color <= 5; ++color) stage.Goal(MissionType::OrderN, MissionKind(color), 10 * color);
+    Start(stage);
+    Match().StartGame();
+    AwaitWindow("mission_window");
+    std::vector<std::string> shown;
+    for (SceneObject* goal : Window<MissionWindow>(WindowIds::mission_window).m_mission) {
+        if (goal->ActiveSelf()) shown.push_back(goal->GetInChildren<UILabel>()->GetText());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("1", "10", "20", "30"));
+}
+
 TEST_F(StageWindows, ReplayingFromThePauseCountsAFailureOnlyWhenNearlyLost) {
     for (const auto& [moves, failures] : {std::pair{6, 0}, {5, 1}}) {
         driver.StartStage(TestStage().Moves(moves), 3);

@@ -90,6 +90,20 @@ TEST_F(WorldMapTest, AnEntryShowsOnlyTheFirstPopUpThatIsDue) {
     EXPECT_THAT(EnterAgain(), IsEmpty());
 }
 
+TEST_F(WorldMapTest, TheHotTimeGiftIsOpenedAndItsGoldSaved) {
+    OpenMap();
+    Clock::Jump(TimeSpan::FromHours(27));
+    ASSERT_THAT(EnterAgain(), ElementsAre("ad_reward_window"));
+    for (const char* button : {"Open", "Collect"}) {
+        driver.Settle();
+        driver.Tap(button);
+    }
+    driver.Settle();
+    EXPECT_THAT(Driver::Windows(), IsEmpty());
+    EXPECT_EQ(GoldShown(), "500");
+    EXPECT_EQ(GameData::LoadData()->gameAsset.MyGold, 500);
+}
+
 TEST_F(WorldMapTest, NewGoldIsCountedUpInStepsWithInputLocked) {
     progress.gameAsset.MyGold = 100;
     OpenMap();
