@@ -104,7 +104,7 @@ std::vector<Lesson> Lessons() {
         {11, {Explain(TutorialFixedBlock, {At(1, 3), At(4, 3), At(7, 3), At(2, 6), At(6, 6)})}},
         {12, {Explain(TutorialFood, {{4, 1, 4, 7}}), Explain(TutorialFoodExit, {WithMarkers({1, 7, 7, 7})})}},
         {kBombStage, {PointAt(TutorialBombBooster, DisplayPart::Bomb)}},
-        {14, {Explain(TutorialSpawner, {{1, 0, 7, 1}})}},
+        {14, {Explain(TutorialSpawner, {{2, 0, 6, 0}, At(1, 1), At(7, 1)})}},
         {16, {Explain(TutorialWarp, {WithMarkers({0, 6, 3, 6}), WithMarkers({5, 2, 8, 2})})}},
         {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
         {19, {Explain(TutorialGravity, {{3, 0, 5, 7}})}},
