@@ -49,8 +49,9 @@ Routine Move(std::vector<Slide> slides, float gain) {
             slide.piece->SetPosition(Lerp(slide.from, slide.to, covered));
             slide.piece->SetLocalScale(1 + slide.swing * (1 - std::abs(2 * covered - 1)));
         }
-        if (covered == 1) co_return;
         co_await NextFrame();
+        // The frame that sets the end positions is shown before the swap counts.
+        if (covered == 1) co_return;
     }
 }
 

@@ -1,19 +1,21 @@
 #include <algorithm>
 
 #include "board/panels/panel_manager.h"
+#include "core/saturate.h"
 #include "engine/mission_manager.h"
 #include "ui/ui_three_match.h"
 
 namespace marzipan {
 namespace {
 
-/// Adds up what `worth` says of every layer of that kind, and of the index of its cell.
+/// Adds up, without overflowing on absurd defences, what `worth` says of every layer of that kind, and of the index of
+/// its cell.
 template <class Worth>
 int SumLayers(const Stage& stage, PanelType type, Worth worth) {
     int sum = 0;
     for (int cell = 0; cell < Stage::kCells; ++cell) {
         for (const PanelData& layer : stage.panels[cell].listinfo) {
-            if (layer.paneltype == type) sum += worth(layer, cell);
+            if (layer.paneltype == type) sum = SaturatedSum(sum, worth(layer, cell));
         }
     }
     return sum;

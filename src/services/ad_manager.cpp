@@ -87,6 +87,11 @@ void AdManager::Banner_Bottom_Hide() {
 }
 
 float AdManager::BannerHeight(int preferred, StateOf stateOf, float AdBase::*height) const {
+    // The preferred network counts while its banner is merely ready; the others only in the order shown, then ready.
+    if (HasNetwork(preferred)) {
+        const AdState state = (AdManagers[preferred]->*stateOf)();
+        if (state == AdState::Show || state == AdState::Ready) return AdManagers[preferred]->*height;
+    }
     for (AdState state : {AdState::Show, AdState::Ready}) {
         if (const AdBase* network = FindInState(preferred, stateOf, state)) return network->*height;
     }

@@ -270,5 +270,14 @@ TEST_F(PanelTest, ARingTurnsAPlainPieceOfItsColourIntoALine) {
     EXPECT_TRUE(Board::ListRingPanel.empty());
 }
 
+TEST_F(PanelTest, TwoRingsInOneCellPullOnlyOnePiece) {
+    const int red = static_cast<int>(ColorType::RED);
+    Start(TestStage({"XRX", "XRX", "XGX", "X_X"}).Layer({1, 3}, Ring, red).Layer({1, 3}, Ring, red));
+    Hit({{1, 2}});
+    EXPECT_THAT(TypeAt({1, 3}), testing::AnyOf(ItemType::Line_X, ItemType::Line_Y));
+    EXPECT_EQ(TypeAt({1, 2}), ItemType::Normal);
+    EXPECT_EQ(Board::ListRingPanel.size(), 1u);
+}
+
 }  // namespace
 }  // namespace marzipan

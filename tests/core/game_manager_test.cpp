@@ -151,7 +151,8 @@ TEST_F(TestModeTest, MarkerFoldersUnlockUpToTheHighestNumberNamed) {
 TEST_F(TestModeTest, WithoutASettingTheMarkersAreLookedForInTheUsersOwnDownloads) {
     OpenMap();
     const ScratchFolder home;
-    const std::string usualHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* const homeBefore = std::getenv("HOME");
+    const std::string usualHome = homeBefore ? homeBefore : "";
     setenv("HOME", home.Path().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
     Settings::OverrideWithText(R"({"testMode": {"downloadFolder": ""}})");

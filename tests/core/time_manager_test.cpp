@@ -14,6 +14,8 @@ using testing::ElementsAre;
 class TimeManagerTest : public CoreDataTest {
 protected:
     TimeManagerTest() {
+        // A virtual clock left by another test would stand in for the time server.
+        Clock::UseSystem();
         app.RegisterScene("main", [](SceneObject& root) {
             root.AddChild("time").Add<TimeManager>();
             root.AddChild("after").Add<Component>();

@@ -1,4 +1,6 @@
 #include "board/panels/defence_panels.h"
+#include "board/panels/inert_panels.h"
+#include "playtest/board_check.h"
 #include "support/stage_fixture.h"
 
 namespace marzipan {
@@ -60,6 +62,18 @@ TEST_F(StepsTest, AHitKeepsIceCreamFromGrowing) {
     EXPECT_EQ(IceCreamPanel::m_Count, 1);
     SecondMove();
     EXPECT_EQ(IceCreamPanel::m_Count, 2);
+}
+
+TEST_F(StepsTest, EveryIceCreamLayerOfAStackCounts) {
+    TestStage stage({kTwoMoves});
+    stage.Layer({0, 4}, PanelType::IceCream_Creator).Layer({0, 4}, PanelType::IceCream_Creator);
+    stage.Layer({8, 6}, PanelType::IceCream_Block).Layer({8, 6}, PanelType::IceCream_Block);
+    Start(stage);
+    EXPECT_EQ(IceCreamCreatorPanel::m_Count, 2);
+    EXPECT_EQ(IceCreamPanel::m_Count, 2);
+    EXPECT_EQ(FindBoardFault(), "");
+    FirstMove();
+    EXPECT_EQ(IceCreamPanel::m_Count, 3);
 }
 
 TEST_F(StepsTest, ObstaclesActOnceAMoveAndNotBeforeTheFirst) {

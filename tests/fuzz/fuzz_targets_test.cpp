@@ -1,5 +1,7 @@
 #include "fuzz/fuzz_targets.h"
 
+#include <exception>
+
 #include <gtest/gtest.h>
 
 #include "platform/system/launch.h"
@@ -14,7 +16,12 @@ TEST(FuzzTargets, AcceptTheirSeeds) {
         const std::vector<std::string> seeds = target.seeds();
         EXPECT_FALSE(seeds.empty()) << target.name;
         for (int number = 0; const std::string& seed : seeds) {
-            EXPECT_TRUE(target.run(seed)) << target.name << ", seed " << number;
+            // A fault names its seed and lets the others run.
+            try {
+                EXPECT_TRUE(target.run(seed)) << target.name << ", seed " << number;
+            } catch (const std::exception& fault) {
+                ADD_FAILURE() << target.name << ", seed " << number << ": " << fault.what();
+            }
             ++number;
         }
     }

@@ -1,6 +1,7 @@
 #include "playtest/board_check.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <fmt/core.h>
 
@@ -48,17 +49,23 @@ std::string LoosePieceFault(const MatchManager& match) {
 struct LiveCount {
     const char* name;
     int counted;
-    bool (*isIn)(const Board&);
+    /// How many a cell holds.
+    std::ptrdiff_t (*countIn)(const Board&);
 };
 
 template <class Kind>
 LiveCount Pieces(const char* name) {
-    return {name, Kind::m_Count, [](const Board& cell) { return dynamic_cast<Kind*>(cell.m_item) != nullptr; }};
+    return {name, Kind::m_Count,
+            [](const Board& cell) -> std::ptrdiff_t { return dynamic_cast<Kind*>(cell.m_item) != nullptr; }};
 }
 
+/// A stack may hold several layers of one kind, and each of them counts.
 template <class Kind>
 LiveCount Layers(const char* name) {
-    return {name, Kind::m_Count, [](const Board& cell) { return cell.GetPanel<Kind>() != nullptr; }};
+    return {name, Kind::m_Count, [](const Board& cell) {
+                return std::ranges::count_if(cell.m_listPanel,
+                                             [](const Panel* layer) { return dynamic_cast<const Kind*>(layer); });
+            }};
 }
 
 std::string LiveCountFault(const MatchManager& match) {
@@ -67,7 +74,8 @@ std::string LiveCountFault(const MatchManager& match) {
           Pieces<KeyItem>("keys"), Pieces<FoodItem>("foods"), Pieces<TimeBombItem>("time bombs"),
           Pieces<ChameleonItem>("chameleons"), Pieces<JellyBearItem>("bears"), Layers<IceCreamPanel>("ice creams"),
           Layers<IceCreamCreatorPanel>("ice-cream sources")}) {
-        const auto present = std::ranges::count_if(match.m_ListBoard, [&](Board* cell) { return live.isIn(*cell); });
+        std::ptrdiff_t present = 0;
+        for (const Board* cell : match.m_ListBoard) present += live.countIn(*cell);
         if (present != live.counted) {
             return fmt::format("{} {} are counted, but {} are on the board", live.counted, live.name, present);
         }

@@ -79,7 +79,7 @@ void ButterFlyItem::Animation_Stop() {
 
 void ButterFlyItem::Animation_Fly() {
     Animation_Stop();
-    if (Light) Light->Clear();
+    if (Light) Light->Stop();
     if (m_Color == ColorType::None) return;
     PlayFrames(*SpriteAnim, List_FlyFrameInfo[ColorIndex(m_Color)], FlyAnimSpeed, Repeat::Forever);
     Glow(Effect, m_Color);

@@ -18,6 +18,9 @@ bool IsAtRest(const Board& cell) {
 
 void FeedRing(RingPanel* ring) {
     Board* cell = ring->m_Board;
+    // A ring pulls only into an empty cell at rest. Another ring of the same stack may have pulled a piece in
+    // already, or be pulling one, and a second pull would leave that piece loose, bound to no cell.
+    if (cell->m_item || !IsAtRest(*cell)) return;
     const auto& sources = cell->Drops();
     const auto fitting = std::ranges::find_if(sources, [ring](const Board* source) {
         return source && source->Holds(ItemType::Normal) && source->IsNowItemMatch() && IsAtRest(*source) &&
