@@ -48,7 +48,8 @@ std::string Serialize(const T& obj) {
 
 template <class T>
 std::unique_ptr<T> DeserializeIfAny(const std::optional<std::string>& data) {
-    return data ? std::make_unique<T>(Deserialize<T>(*data)) : nullptr;
+    if (!data) return nullptr;
+    return std::make_unique<T>(Deserialize<T>(*data));
 }
 
 /// These three give null when there is nothing at `path`, and throw std::runtime_error when it is damaged.

@@ -3,16 +3,17 @@
 #include "board/board.h"
 #include "board/items/item.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/game_time.h"
 
 namespace marzipan {
 namespace {
 
 constexpr Vector3 kOffset{0, 0, -10};
 constexpr float kSlide = 0.52f;
-constexpr float kShowSeconds = 0.8f;
-constexpr float kPassOnSeconds = 0.15f * kShowSeconds;
-constexpr float kFadeSeconds = 0.3f;
+// Whole frames, where a sum of float steps would drift and could run a frame too long.
+constexpr int kShowFrames = 48;  // 0.8 s
+constexpr int kFadeFrames = 18;  // 0.3 s
+/// The share of the arrow's showing after which the cells that it points to take up the wave.
+constexpr float kPassOnShare = 0.15f;
 
 }  // namespace
 
@@ -58,12 +59,13 @@ Routine GravityDisplayer::RunAnimation(Vector3 to_pos) {
     // A fixed block shows no arrow of its own, but passes the wave on.
     const bool shown = !m_Board->IsPanelFixed();
     bool passedOn = false;
-    for (float t = 0; t < kShowSeconds; t += Time::kStep) {
+    for (int frame = 0; frame < kShowFrames; ++frame) {
+        const float progress = static_cast<float>(frame) / kShowFrames;
         if (shown) {
-            SetAlpha(alphaCurve.Evaluate(t / kShowSeconds));
-            m_target->Object().SetLocalPosition(to_pos * positionCurve.Evaluate(t / kShowSeconds) + kOffset);
+            SetAlpha(alphaCurve.Evaluate(progress));
+            m_target->Object().SetLocalPosition(to_pos * positionCurve.Evaluate(progress) + kOffset);
         }
-        if (t > kPassOnSeconds && !std::exchange(passedOn, true)) {
+        if (progress > kPassOnShare && !std::exchange(passedOn, true)) {
             for (Board* next : m_Board->GravityReference()) next->m_GravityDisplayer->Play();
         }
         co_await NextFrame();
@@ -73,8 +75,8 @@ Routine GravityDisplayer::RunAnimation(Vector3 to_pos) {
 
 Routine GravityDisplayer::DisableAnimation() {
     const float from = m_target->color.a;
-    for (float t = 0; t < kFadeSeconds; t += Time::kStep) {
-        SetAlpha(Lerp(from, 0.f, t / kFadeSeconds));
+    for (int frame = 0; frame < kFadeFrames; ++frame) {
+        SetAlpha(Lerp(from, 0.f, static_cast<float>(frame) / kFadeFrames));
         co_await NextFrame();
     }
     SetAlpha(0);

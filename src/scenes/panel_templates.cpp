@@ -43,6 +43,9 @@ constexpr unsigned kFloor = kOpen | kTakesHits | kBreaks;
 constexpr unsigned kBlock = kTakesHits | kTakesSideHits | kBreaks | kCountsForGoals;
 constexpr unsigned kCage = kHoldsPiece | kBreaks | kCountsForGoals;
 
+// The rows of the table below read best beginning with their type and its builder. The order that would pack the
+// fields tighter saves a few bytes in a constant table, which is not worth that.
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding)
 struct Kind {
     PanelType type;
     Panel& (*addLayer)(SceneObject& object, PanelType type);

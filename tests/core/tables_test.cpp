@@ -49,6 +49,16 @@ TEST_F(TablesTest, ArchivesPassBothWaysBetweenUsAndTheZipPrograms) {
     for (int i = 0; i < 1000; ++i) EXPECT_THROW(Zip::ReadFirstEntry(theirs, std::to_string(i)), Zip::Error);
 }
 
+TEST_F(TablesTest, AnEntryPackedInAnUnknownWayIsRefused) {
+    std::string archive = Zip::Pack("a.txt", "sweet", "");
+    // Flags that ask for strong encryption, and an unknown method, in the entry's header and again in the directory.
+    constexpr std::size_t kLocalFlags = 6, kDirectoryFlags = 8;
+    const std::size_t directory = archive.find("PK\x01\x02");
+    ASSERT_NE(directory, std::string::npos);
+    for (const std::size_t at : {kLocalFlags, directory + kDirectoryFlags}) archive.replace(at, 4, "\xff\xff\xff\xff");
+    EXPECT_THROW(Zip::ReadFirstEntry(archive, ""), Zip::Error);
+}
+
 TEST_F(TablesTest, ATableEndsAtItsFirstEmptyOrBadRow) {
     const std::pair<const char*, std::size_t> cases[] = {
         {"0|1|2\n 1 |+1|-2|extra\r\n", 2}, {"0|1|2\n\n1|1|2", 1},         {"0|1|2\n1|1\n2|1|2", 1},
@@ -143,6 +153,7 @@ TEST_F(TablesTest, ThePackagedRowsStandWhereTheirReadersLookForThem) {
     tables.Load_BuyGold();
     tables.Load_Achivement();
     std::vector<int> products;
+    products.reserve(tables.m_ShopList.size());
     for (const ShopList& row : tables.m_ShopList) products.push_back(row.productkind);
     EXPECT_THAT(products, ElementsAre(0, 1, 2, 3, 4, 5, 6, 100, 7, 8, 9, 200));
     EXPECT_EQ(tables.m_buyprice.size(), 7u);

@@ -14,6 +14,7 @@ class MissionTest : public StageFixture {
 protected:
     static std::vector<std::pair<MissionKind, int>> Goals(const std::vector<MissionInfo>& list) {
         std::vector<std::pair<MissionKind, int>> goals;
+        goals.reserve(list.size());
         for (const MissionInfo& goal : list) goals.emplace_back(goal.kind, goal.count);
         return goals;
     }

@@ -72,7 +72,7 @@ TEST_F(AudioTest, AnEffectIsHeardAtItsVolumeUntilItStops) {
     const int full = Listen(10).back();
     EXPECT_GT(full, 8000);
     source.SetVolume(0.5f);
-    EXPECT_NEAR(Listen(10).back(), full / 2, full / 20);
+    EXPECT_NEAR(Listen(10).back(), full / 2.0, full / 20.0);
     source.Stop();
     EXPECT_LT(Listen(10).back(), 10);
 }

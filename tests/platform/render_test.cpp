@@ -167,6 +167,22 @@ TEST_F(RenderTest, TextHasASharpEdgeAndItsOutlineAtAnyScale) {
     }
 }
 
+// The device holds only the filled rows of a glyph page, and grows it as they fill.
+TEST_F(RenderTest, GlyphsKeepTheirLookWhenTheirPageGrows) {
+    auto& text = Root().AddChild("Text").Add<TextMesh>(TextStyle{.size = 100, .color = kRed});
+    const auto drawn = [&](std::string_view shown) {
+        text.SetText(shown);
+        return Shoot().pixels;
+    };
+    const std::vector<std::uint8_t> first = drawn("I");
+    const std::vector<std::uint8_t> empty = drawn("");
+    drawn(
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝàáâãäåæçèéêëìíîïñòó"
+        "ôõöøùúûüý");
+    EXPECT_TRUE(drawn("I") == first) << "a glyph from before has changed";
+    EXPECT_TRUE(drawn("ý") != empty) << "the last glyph, beyond the rows that the page first had, is missing";
+}
+
 TEST_F(RenderTest, ParticlesFlyOnAfterAStopAndEndWithTheirLife) {
     auto& system = Root()
                        .AddChild("Particles")

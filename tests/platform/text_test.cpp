@@ -30,6 +30,7 @@ TEST(MarkupTest, ColoursNestAndEndWithTheirLink) {
     const std::optional<Color> none, red = Color::Rgb(0xff0000), green = Color::Rgb(0x00ff00),
                                      blue = Color::Rgb(0x0000ff);
     std::vector<std::optional<Color>> colors;
+    colors.reserve(text.marks.size());
     for (const MarkedText::Marks& marks : text.marks) colors.push_back(marks.color);
     EXPECT_EQ(colors, (std::vector{none, red, green, red, blue, red, none}));
 }
@@ -74,6 +75,7 @@ TEST(TextTest, ALongWordShrinksWholeOrElseIsCut) {
 TEST(TextTest, ArabicIsJoinedAndRunsRightToLeftAroundItsNumbers) {
     std::vector<int> order;
     const std::vector<ShapedGlyph> glyphs = ShapeLine(U"سسس 12", Font::Rounded, true);
+    order.reserve(glyphs.size());
     for (const ShapedGlyph& glyph : glyphs) order.push_back(glyph.character);
     EXPECT_THAT(order, testing::ElementsAre(4, 5, 3, 2, 1, 0));
     EXPECT_NE(glyphs[3].image, glyphs[4].image);

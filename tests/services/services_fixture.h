@@ -45,7 +45,7 @@ protected:
     /// Dismisses the notice that is open, and gives its text.
     std::string TakeNotice() {
         if (TopWindow() != "notice_window") return "no notice, but: " + TopWindow();
-        const std::string text = Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->GetText();
+        std::string text = Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->GetText();
         Press({"OK"});
         return text;
     }

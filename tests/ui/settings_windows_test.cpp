@@ -179,7 +179,11 @@ TEST_F(WindowsTest, ATouchOnAConsentLinkOpensItsPage) {
     driver.Settle();
     const UILabel& text = *Windows().GetWindow<AgreementWindow>(WindowIds::agreement_window)->uILabel;
     const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
-    for (float y = text.Bounds().max.y; y > text.Bounds().min.y; y -= text.Bounds().Size().y / 20) {
+    // A touch at each of twenty heights down the text, from its top.
+    constexpr int kRows = 20;
+    const Rect bounds = text.Bounds();
+    for (int row = 0; row < kRows; ++row) {
+        const float y = bounds.max.y - bounds.Size().y * row / kRows;
         driver.TapAt(camera.WorldToScreen(text.Object().TransformPoint({0, y, 0})));
     }
     ASSERT_THAT(driver.OpenedUrls(), testing::Not(IsEmpty()));

@@ -22,6 +22,7 @@ Workshop::~Workshop() {
 
 std::string Workshop::Run(std::vector<std::string> command) const {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);  // and the null that ends them
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

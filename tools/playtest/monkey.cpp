@@ -64,7 +64,8 @@ private:
         for (const WeightedAct& entry : kActs) total += entry.weight;
         int draw = m_random.Range(0, total);
         for (const WeightedAct& entry : kActs) {
-            if ((draw -= entry.weight) < 0) return (this->*entry.act)();
+            draw -= entry.weight;
+            if (draw < 0) return (this->*entry.act)();
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "abilities/effects/effect_manager.h"
 #include "board/items/item_manager.h"
+#include "core/saturate.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "platform/text/text_mesh.h"
@@ -39,6 +40,11 @@ void TimeBombItem::Copy(Item* item) {
 void TimeBombItem::SetColor(ColorType color) {
     Item::SetColor(color);
     if (m_TextColor) m_Text->color = ItemManager::Instance->GetColor(color);
+}
+
+void TimeBombItem::SwitchingApply() {
+    // A stage may set any count, even the lowest an int can hold.
+    SetTimeBombCnt(SaturatedDifference(m_Value, 1));
 }
 
 void TimeBombItem::SetTimeBombCnt(int value) {

@@ -25,7 +25,7 @@ public:
     /// The moves that are left.
     int m_TimeBombCnt() const { return m_Value; }
     void SetTimeBombCnt(int value);
-    void SwitchingApply() { SetTimeBombCnt(m_Value - 1); }
+    void SwitchingApply();
 
     void Init(Board* board, ItemType type, ColorType color) override;
     void Copy(Item* item) override;

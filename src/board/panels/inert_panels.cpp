@@ -1,6 +1,7 @@
 #include "board/panels/inert_panels.h"
 
 #include "board/board.h"
+#include "core/saturate.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/game_time.h"
@@ -20,7 +21,7 @@ void DefaultPanel::Init(Board* board, PanelType type, int def, int val, const st
 
 void DefaultPanel::SetSprite(int def) {
     const int index = def < 0 ? (m_Board->X + m_Board->Y) % 2 : def;
-    Panel::SetSprite(index + 1);
+    Panel::SetSprite(SaturatedSum(index, 1));
 }
 
 void FixedPanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {

@@ -13,10 +13,10 @@ namespace marzipan {
 /// A shape, by the number of cells that it needs besides its anchor, and what it earns.
 struct MatchingStep::Shape {
     int row = 0, column = 0, square = 0;
-    bool corner = false;  // the anchor ends both its row and its column
+    bool corner = false;      // the anchor ends both its row and its column
+    bool eitherLine = false;  // the row or the column will do
     ItemType special = ItemType::None;
     const char* sound = nullptr;
-    bool eitherLine = false;  // the row or the column will do
 };
 
 namespace {
@@ -71,7 +71,7 @@ void MatchingStep::Settle() {
 
 void MatchingStep::CheckMatchCondition(const Boards& cells, bool bBurst) {
     static constexpr Shape kShapes[] = {
-        {.row = 4, .column = 4, .special = ItemType::Rainbow, .sound = "5m", .eitherLine = true},
+        {.row = 4, .column = 4, .eitherLine = true, .special = ItemType::Rainbow, .sound = "5m"},
         {.row = 2, .column = 2, .corner = true, .special = ItemType::Bomb, .sound = "tm"},
         {.row = 2, .column = 2, .special = ItemType::Line_C, .sound = "tm"},
         {.column = 3, .special = ItemType::Line_X, .sound = "4m"},

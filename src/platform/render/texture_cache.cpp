@@ -17,6 +17,8 @@ namespace {
 
 /// 64 MB: the pages of the fullest screen fit, so nothing is read twice until the screen changes.
 constexpr float kTexelBudget = 4096 * 4096;
+/// A page of distances takes device memory for this many rows at first, and twice as many whenever glyphs fill them.
+constexpr int kFirstDistanceRows = 256;
 constexpr int kRowsPerStrip = 32;
 constexpr std::uint32_t kWhiteTexel = 0xffffffff;
 constexpr std::uint32_t kClearTexel = 0;
@@ -67,6 +69,20 @@ private:
     std::vector<std::uint8_t> m_strip;
 };
 
+int FilledRows(const Texture& page) {
+    return static_cast<int>(page.distances.size()) / page.side;
+}
+
+/// Sizes the bound texture for the rows that hold glyphs so far: a page fills from the top, and most of it stays
+/// empty. The renderer maps texels by the size, so glyphs keep their places when it grows.
+void AllocateDistances(const Texture& page, TextureCache::Resident& resident) {
+    int rows = kFirstDistanceRows;
+    while (rows < FilledRows(page)) rows *= 2;
+    rows = std::min(rows, page.side);
+    Allocate(GL_ALPHA, page.side, rows);
+    resident.size = {page.side, rows};
+}
+
 void Create(const Texture& texture, TextureCache::Resident& resident) {
     glGenTextures(1, &resident.name);
     glBindTexture(GL_TEXTURE_2D, resident.name);
@@ -84,10 +100,7 @@ void Create(const Texture& texture, TextureCache::Resident& resident) {
             Allocate(GL_RGBA, 1, 1, &kWhiteTexel);
             resident.opaque = true;
             break;
-        case Texture::Kind::Distances:
-            Allocate(GL_ALPHA, texture.side, texture.side);
-            resident.size = Vector2(texture.side);
-            break;
+        case Texture::Kind::Distances: AllocateDistances(texture, resident); break;
     }
 }
 
@@ -102,8 +115,9 @@ const TextureCache::Resident& TextureCache::Use(const Texture& texture) {
     Resident& resident = m_residents[&texture];
     if (resident.name == 0) Create(texture, resident);
     if (resident.revision != texture.revision) {
-        const int rows = static_cast<int>(texture.distances.size()) / texture.side;
+        const int rows = FilledRows(texture);
         glBindTexture(GL_TEXTURE_2D, resident.name);
+        if (rows > resident.size.y) AllocateDistances(texture, resident);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.side, rows, GL_ALPHA, GL_UNSIGNED_BYTE,
                         texture.distances.data());
         resident.revision = texture.revision;

@@ -48,6 +48,14 @@ std::optional<std::string> ReadFirstEntry(std::string_view bytes, const std::str
     if (bytes.empty()) throw Error("Not a zip archive");
     const Archive archive = OpenArchive(SourceOver(bytes), ZIP_RDONLY);
     if (zip_get_num_entries(archive.get(), 0) == 0) return std::nullopt;
+    // libzip leaks what it has built when it opens an entry whose method it lacks, so ask first.
+    zip_stat_t about;
+    zip_stat_init(&about);
+    if (zip_stat_index(archive.get(), 0, 0, &about) != 0) throw Error(zip_strerror(archive.get()));
+    if (((about.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(about.comp_method, 0)) ||
+        ((about.valid & ZIP_STAT_ENCRYPTION_METHOD) && !zip_encryption_method_supported(about.encryption_method, 0))) {
+        throw Error("The entry is packed in a way that cannot be read");
+    }
 
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
         zip_fopen_index_encrypted(archive.get(), 0, 0, password.c_str()), zip_fclose);

@@ -129,6 +129,9 @@ void AdRewardWindow::ShowSlots(int count) {
     constexpr float kPlaces[] = {-kSlotX, kSlotX, 0};
     for (std::size_t i = 0; i < shown.size(); ++i) {
         shown[i]->SetActive(true);
+        // `shown` holds at most one object for each slot, and there is a place for each slot. The analyzer does not
+        // know how long the vector is, and reads a fourth place.
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
         const Vector3 place{shown.size() == 1 ? 0 : kPlaces[i], kSlotY, 0};
         Tweens::LocalMove(*shown[i], place, kSlotFlightSeconds).SetEase(Ease::Linear);
     }
