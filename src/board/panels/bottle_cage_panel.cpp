@@ -46,7 +46,7 @@ Routine BottleCagePanel::Co_BottleBrust(ColorType color, Board* from) {
     while (flight.IsActive()) co_await NextFrame();
     EndFlight(key);
 
-    SetSprite(--Defence);
+    LoseDefence();
     EffectManager::Instance->BottleEffect(m_Board->GetBoardPos());
     SoundManager::Instance->PlayEffect("bottle_destroy");
     MatchManager::Instance->ScoreTextShow(DestoryScore, m_Board, ColorType::None);

@@ -39,7 +39,7 @@ void CakePanel::Init(Board* board, PanelType type, int def, int val, const std::
 void CakePanel::Brust(Board* arroundRoot, HitComplete complete) {
     if (CakePanelAbility && arroundRoot) return complete(false, this);
 
-    SetSprite(--Defence);
+    LoseDefence();
     EffectManager::Instance->CakeEffect(m_Board->GetBoardPos(), 0);
     SoundManager::Instance->PlayEffect("defense_destroy");
     complete(true, this);

@@ -32,7 +32,7 @@ void DefencePanel::Init(Board* board, PanelType type, int def, int val, const st
 void DefencePanel::Brust(Board*, HitComplete complete) {
     if (m_traits.safeInBottle && IsInBottle()) return complete(false, this);
 
-    SetSprite(--Defence);
+    LoseDefence();
     if (m_traits.shakes && Defence > 0) Shake(kHitShake);
     (EffectManager::Instance->*m_traits.effect)(m_Board->GetBoardPos(), Defence);
     SoundManager::Instance->PlayEffect(m_traits.sound);

@@ -1,6 +1,7 @@
 #include "board/panels/panel.h"
 
 #include "board/board.h"
+#include "core/saturate.h"
 #include "engine/match_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/system/random.h"
@@ -45,6 +46,11 @@ void Panel::Init(Board* board, PanelType type, int def, int val, const std::stri
 
 void Panel::SetSprite(int def) {
     if (def >= 1 && def <= std::ssize(List_Sprite)) m_SpriteRender->sprite = List_Sprite[def - 1];
+}
+
+void Panel::LoseDefence() {
+    Defence = SaturatedDifference(Defence, 1);
+    SetSprite(Defence);
 }
 
 void Panel::SetVisible(bool visible) {

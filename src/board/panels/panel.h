@@ -61,6 +61,8 @@ public:
     virtual void MissionApply() {}
     /// Shows the picture for that many hits left, if there is one.
     virtual void SetSprite(int def);
+    /// Takes one hit off `Defence` and shows what is left. A stage may give any defence, even the lowest int.
+    void LoseDefence();
     /// A spawner's reaction to having spawned.
     virtual void AddAction() {}
     /// Pops the picture.
