@@ -4,6 +4,7 @@
 #include "board/items/item_manager.h"
 #include "board/thrown_piece.h"
 #include "core/object_pool.h"
+#include "core/saturate.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -134,18 +135,23 @@ void MatchManager::HideSkipLayer() {
 
 // Scores at once roughly what the skipped part would have brought.
 void MatchManager::UpdateBonusScore() {
+    // What each kind is worth is asked once: a stage may leave a great many moves.
+    std::array<int, kBonusItems.size()> worth{};
+    std::ranges::transform(kBonusItems, worth.begin(), BonusItemWorth);
     int score = 0;
-    for (int move = 0; move < m_CSD->limit_Move; ++move) score += BonusItemWorth(Random::Pick(kBonusItems));
+    for (int move = 0; move < m_CSD->limit_Move; ++move) score = SaturatedSum(score, Random::Pick(worth));
 
     static_cast<MatchingStep&>(GetStep(StepType::Matching)).CheckMatchCondition(m_ListBoard, false);
     for (const Board* cell : OpenBoards(std::mem_fn(&Board::IsItemExist))) {
         const Item& item = *cell->m_item;
-        if (item.IsSpecialItem() || cell->IsItemBrusting || cell->IsMatchBrust) score += item.DestoryScore;
+        if (item.IsSpecialItem() || cell->IsItemBrusting || cell->IsMatchBrust) {
+            score = SaturatedSum(score, item.DestoryScore);
+        }
     }
     for (Board* cell : m_ListBoard) cell->IsMatchBrust = false;
 
     if (score <= 0) return;
-    GameScore += score;
+    GameScore = SaturatedSum(GameScore, score);
     UI_ThreeMatch::Instance->ScoreUpdate(GameScore);
 }
 

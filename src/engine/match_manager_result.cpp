@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/game_manager.h"
+#include "core/saturate.h"
 #include "core/sound_manager.h"
 #include "core/time_manager.h"
 #include "core/window_manager.h"
@@ -38,7 +39,7 @@ void ReportBoosters(int stage) {
 
 void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
     if (MatchPause) return;  // what was skipped is scored in one go
-    GameScore += Score;
+    GameScore = SaturatedSum(GameScore, Score);
     if (ShowScoreText && board) UI_ThreeMatch::Instance->ScoreText(Score, board->GetBoardPos(), color);
     UI_ThreeMatch::Instance->ScoreUpdate(GameScore);
 }

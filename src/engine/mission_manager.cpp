@@ -7,6 +7,7 @@
 #include "board/items/collectable_items.h"
 #include "board/items/time_bomb_item.h"
 #include "core/data/kinds.h"
+#include "core/saturate.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "platform/system/random.h"
@@ -65,8 +66,10 @@ std::optional<int> MissionManager::CountDown(MissionKind kind) {
     return std::nullopt;
 }
 
+// A stage file may give a goal any count, so the counts stop at the ends of an int.
 void MissionManager::AddToDisplay(int slot, int count) {
-    List_MsInfo_UI[slot].count += count;
+    int& shown = List_MsInfo_UI[slot].count;
+    shown = SaturatedSum(shown, count);
     UI_ThreeMatch::Instance->MissionUpdate(slot, List_MsInfo_UI[slot]);
 }
 
@@ -93,7 +96,7 @@ void MissionManager::MissionApply_Stele(SceneObject& target, MissionType, Missio
 void MissionManager::MissionPlusCount(MissionType type, MissionKind kind, int cnt) {
     const auto goal = std::ranges::find(List_MsInfo_PC, kind, &MissionInfo::kind);
     if (!IsCounted(type) || goal == List_MsInfo_PC.end()) return;
-    goal->count += cnt;
+    goal->count = SaturatedSum(goal->count, cnt);
     AddToDisplay(static_cast<int>(goal - List_MsInfo_PC.begin()), cnt);
 }
 
@@ -229,7 +232,7 @@ void MissionManager::CreatFoodItemApply(ItemType food) {
     food_Spawn = true;
     ++food_SpawnCnt;
     const auto goal = std::ranges::find(List_MsInfo_Food, GoalOfFood(food), &MissionInfo::kind);
-    if (goal != List_MsInfo_Food.end()) --goal->count;
+    if (goal != List_MsInfo_Food.end()) goal->count = SaturatedDifference(goal->count, 1);
 }
 
 }  // namespace marzipan

@@ -1,3 +1,4 @@
+#include "board/items/creature_items.h"
 #include "board/panels/defence_panels.h"
 #include "board/panels/inert_panels.h"
 #include "playtest/board_check.h"
@@ -42,6 +43,16 @@ TEST_F(StepsTest, TheUsedCellsAreCentred) {
     EXPECT_NEAR(Distance(Cell({5, 5}).GetBoardPos(), middle), 0, 1e-4);
     EXPECT_EQ(Match().TopEmptyCnt, 2);
     EXPECT_EQ(Match().BottomEmptyCnt, 0);
+}
+
+// A monster that eats a shape which also earns a special piece keeps its copies in flight longer than the eaten
+// pieces take to burst. The board rests only once they are back, since each still takes touches.
+TEST_F(StepsTest, TheBoardRestsOnlyAfterTheCopiesOfAnEatenShapeHaveFlown) {
+    Start(TestStage({"RR", "R.R"}).Piece({0, 1}, ItemType::JellyMon));
+    Swap({2, 1}, {1, 1});
+    EXPECT_EQ(CountOf(ItemType::Butterfly), 1);
+    ASSERT_EQ(TypeAt({0, 1}), ItemType::JellyMon);
+    EXPECT_EQ(static_cast<const JellyMon*>(Cell({0, 1}).m_item)->m_EatCnt, 3);
 }
 
 TEST_F(StepsTest, IceCreamGrowsWhenLeftAloneAndRaisesItsGoal) {

@@ -1,10 +1,14 @@
 #include "fuzz/fuzz_targets.h"
 
 #include <exception>
+#include <limits>
 
 #include <gtest/gtest.h>
 
+#include "core/data_manager.h"
+#include "fuzz/odd_stage.h"
 #include "platform/system/launch.h"
+#include "playtest/driver.h"
 
 namespace marzipan {
 namespace {
@@ -25,6 +29,15 @@ TEST(FuzzTargets, AcceptTheirSeeds) {
             ++number;
         }
     }
+}
+
+// A stage without goals is cleared at its start, and its bonus time would spend every move of the stage's own limit.
+TEST(FuzzTargets, PlayEndsWithinItsMovesOnAStageClearedAtTheStart) {
+    Driver driver;
+    Stage stage = *DataManager::LoadStage(1);
+    stage.missionInfo.clear();
+    stage.limit_Move = std::numeric_limits<int>::max();
+    EXPECT_NO_THROW(PlayMoves(driver, stage, 6));
 }
 
 }  // namespace

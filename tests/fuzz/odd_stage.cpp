@@ -8,7 +8,6 @@
 
 #include "core/data/stage_validation.h"
 #include "core/data_manager.h"
-#include "engine/match_manager.h"
 #include "playtest/bot.h"
 
 namespace marzipan {
@@ -157,10 +156,11 @@ std::vector<std::string> OddStageSeeds() {
 }
 
 void PlayMoves(Driver& driver, const Stage& stage, int moves) {
-    driver.StartStage(stage);
-    // Only now, so that the start still sees the stage's own limit.
-    int& movesLeft = MatchManager::Instance->m_CSD->limit_Move;
-    movesLeft = std::min(movesLeft, moves);
+    // Before the start: a stage without goals is cleared there, and its bonus time turns every move left into a
+    // piece, about a fifth of a second each. Limits of `moves` or less, zero and below among them, stay as they are.
+    Stage shortened = stage;
+    shortened.limit_Move = std::min(stage.limit_Move, moves);
+    driver.StartStage(shortened);
     const PlayResult result = Bot(driver, Policy::Random).Solve();
     if (!result.reason.empty()) throw PlaytestError(fmt::format("{}: {}", NameOf(result.outcome), result.reason));
 }

@@ -37,6 +37,7 @@ bool LiesOnOneSide(const Boards& run, const Board& anchor) {
 void MatchingStep::Step_Init() {
     MatchBrust = false;
     MatchCount = 0;
+    m_flyIns.clear();
 }
 
 void MatchingStep::Step_Process() {
@@ -46,7 +47,9 @@ void MatchingStep::Step_Process() {
     Drop();
     if (!MatchMgr->MatchPause) CheckMatchCondition(MatchMgr->m_ListBoard, true);
     CheckRing();
-    const bool settled = !AbilityManager::Instance->IsBusy() && std::ranges::none_of(MatchMgr->m_ListBoard, IsBusy);
+    std::erase_if(m_flyIns, [](const Life& copy) { return copy.Ended(); });
+    const bool settled =
+        m_flyIns.empty() && !AbilityManager::Instance->IsBusy() && std::ranges::none_of(MatchMgr->m_ListBoard, IsBusy);
 
     if (std::exchange(MatchBrust, false)) {
         MatchMgr->ComboPlus(true);

@@ -4,6 +4,7 @@
 
 #include "core/data/enums.h"
 #include "engine/steps/base_step.h"
+#include "platform/scene/life.h"
 
 namespace marzipan {
 
@@ -42,6 +43,9 @@ private:
     // The cells that match the anchor, itself left out, and the whole of the shape that was accepted.
     std::vector<Board*> list_x, list_y, list_2x2, m_group;
     std::vector<Board*> m_anchors;
+    // The copies of the fly-in that are still out. A copy takes touches like any piece, and a monster's meal can keep
+    // one flying after the pieces that it stands for have burst, so the board settles only once each is back.
+    std::vector<Life> m_flyIns;
 };
 
 }  // namespace marzipan

@@ -70,7 +70,10 @@ void MatchingStep::SetSpecialEffect(Board* anchor) {
     for (Board* cell : m_group) {
         if (!cell->IsNowItemDrop() || (eater ? HoldsMonster(cell) : !MergesIntoSpecial(*cell))) continue;
         if (eater) eater->EatCount();
-        copies.push_back(&Fly(*cell, target, eater ? kIntoMouth : kIntoSpecial, sequence));
+        SceneObject& copy = Fly(*cell, target, eater ? kIntoMouth : kIntoSpecial, sequence);
+        // Going back to the pool ends this life, also when a new stage clears the field before the sequence is over.
+        m_flyIns.push_back(copy.CurrentLife());
+        copies.push_back(&copy);
     }
 
     sequence.AppendInterval(kPauseSeconds);
