@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/panels/panel_manager.h"
+#include "core/data/kinds.h"
 #include "core/saturate.h"
 #include "engine/mission_manager.h"
 #include "ui/ui_three_match.h"
@@ -88,7 +89,8 @@ std::optional<int> MissionManager::CountOnBoard(const MissionInfo& goal) const {
 
 // The hits that those layers can take.
 int MissionManager::CheckPanelCnt(PanelType type) const {
-    return SumLayers(*m_stage, type, [](const PanelData& layer, int) { return std::max(layer.defence, 0); });
+    return SumLayers(*m_stage, type,
+                     [](const PanelData& layer, int) { return std::clamp(layer.defence, 0, kMostLayerHits); });
 }
 
 int MissionManager::CheckPanelCnt_NotDef(PanelType type) const {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "board/board_fixture.h"
 #include "board/items/item_manager.h"
 #include "board/panels/cake_panel.h"
@@ -6,6 +8,7 @@
 #include "board/panels/jewel_tree_panel.h"
 #include "board/panels/panel_manager.h"
 #include "board/panels/ring_panel.h"
+#include "core/data/kinds.h"
 #include "core/data/piece_tables.h"
 
 namespace marzipan {
@@ -75,6 +78,20 @@ TEST_F(PanelTest, DefenceLayersShowTheHitsLeftAndCountEachForTheirGoal) {
         EXPECT_EQ(Cell({0, 0}).GetPanel(type), nullptr);
         EXPECT_EQ(GoalLeft(), 1);
     }
+}
+
+// Caged pieces match but do not burst, so a group of them is hit again after every hit on its cages. Cages that never
+// give way, on either side of one of absurd strength, would hold that turn for good.
+TEST_F(PanelTest, AGroupOfCagedPiecesComesToRestWhateverTheStrengthOfItsCages) {
+    TestStage stage({"R", "R", "G"});
+    stage.Layer({0, 0}, Lolly_Cage, 0).Layer({0, 1}, Lolly_Cage, std::numeric_limits<int>::max());
+    Start(stage.Layer({0, 2}, Lolly_Cage, 0).Goal(MissionType::OrderN, MissionKind::LollyCage));
+    ASSERT_EQ(GoalLeft(), kMostLayerHits) << "the goal counts the hits that the cages can take";
+
+    Cell({0, 2}).m_item->SetColor(ColorType::RED);
+    Cell({0, 2}).IsMatchingCheck = true;
+    PlayOut();
+    EXPECT_EQ(GoalLeft(), 0);
 }
 
 TEST_F(PanelTest, ALayerTakesOneSideHitAtATime) {

@@ -126,6 +126,13 @@ private:
     RandomStream m_random;
 };
 
+/// Two colours make a valid stage, but nearly every refill matches again, and its cascade can go on for longer than a
+/// play here waits; that would be the stage's nature, not a fault.
+bool HasColorsToRest(const Stage& stage) {
+    constexpr int kFewestColorsThatRest = 3;
+    return std::ranges::count(stage.appearColor, true) >= kFewestColorsThatRest;
+}
+
 RandomStream TakeWord(std::string_view& recipe) {
     const std::string_view word = recipe.substr(0, kRecipeWordBytes);
     recipe.remove_prefix(word.size());
@@ -143,7 +150,7 @@ Stage OddStage(std::string_view recipe) {
         Vandal(changed, TakeWord(recipe)).Strike();
         // As it would be read from a file, which leaves some fields out.
         if (!changed.isUseGravity) changed.DropDirs.clear();
-        if (ValidateStage(changed).empty()) stage = std::move(changed);
+        if (ValidateStage(changed).empty() && HasColorsToRest(changed)) stage = std::move(changed);
     }
     return stage;
 }

@@ -1,9 +1,12 @@
 #include "board/panels/bottle_cage_panel.h"
 
+#include <algorithm>
+
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
 #include "board/items/item.h"
 #include "board/thrown_piece.h"
+#include "core/data/kinds.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -28,7 +31,7 @@ void TurnKeysIntoPlainPieces() {
 }  // namespace
 
 void BottleCagePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
-    Panel::Init(board, type, def, val, addInfo);
+    Panel::Init(board, type, std::min(def, kMostLayerHits), val, addInfo);
     SetSprite(Defence);
 }
 

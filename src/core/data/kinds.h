@@ -52,6 +52,11 @@ constexpr bool IsSpawner(PanelType type) {
     return type >= PanelType::Creator_Key_TimeBomb && type <= PanelType::Creator_Food;
 }
 
+/// The most hits that a layer takes, whatever defence the stage gives it; far beyond any stage drawn by hand. A piece
+/// that matches but does not burst, as one in a lolly cage, asks for a check again after every hit on its layer, so
+/// its group is hit again and again until the layer is gone, and a layer of millions of hits would hold the turn.
+inline constexpr int kMostLayerHits = 99;
+
 struct SteleSize {
     int columns, rows;
 };
