@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/items/item.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/game_time.h"
 
 namespace marzipan {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 constexpr Vector3 kOffset{0, 0, -10};
 constexpr float kSlide = 0.52f;
 // Whole frames, where a sum of float steps would drift and could run a frame too long.
-constexpr int kShowFrames = 48;  // 0.8 s
-constexpr int kFadeFrames = 18;  // 0.3 s
+constexpr int kShowFrames = Time::kFramesPerSecond * 8 / 10;  // 0.8 s
+constexpr int kFadeFrames = Time::kFramesPerSecond * 3 / 10;  // 0.3 s
 /// The share of the arrow's showing after which the cells that it points to take up the wave.
 constexpr float kPassOnShare = 0.15f;
 
