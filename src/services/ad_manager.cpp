@@ -87,11 +87,7 @@ void AdManager::Banner_Bottom_Hide() {
 }
 
 float AdManager::BannerHeight(int preferred, StateOf stateOf, float AdBase::*height) const {
-    // The preferred network counts while its banner is merely ready; the others only in the order shown, then ready.
-    if (HasNetwork(preferred)) {
-        const AdState state = (AdManagers[preferred]->*stateOf)();
-        if (state == AdState::Show || state == AdState::Ready) return AdManagers[preferred]->*height;
-    }
+    // A banner on screen on any network comes first, the preferred network's before the others; then one that is ready.
     for (AdState state : {AdState::Show, AdState::Ready}) {
         if (const AdBase* network = FindInState(preferred, stateOf, state)) return network->*height;
     }

@@ -258,6 +258,24 @@ TEST_F(Advertising, APreferredNetworkThatHasNothingIsPassedOver) {
     EXPECT_EQ(TopWindow(), "full_screen_ad");
 }
 
+TEST_F(Advertising, ABannerOnScreenCountsBeforeAPreferredOneThatIsOnlyReady) {
+    OpenMap();
+    auto& second = Ads().Object().Add<AdMob_Manager>(*Scene::Current().FindComponent<LocalAdNetwork>());
+    Ads().AdManagers.push_back(&second);
+    second.LoadBanner();
+    driver.Wait(5);
+    ASSERT_TRUE(second.IsBannerTopReady());
+    ASSERT_TRUE(Ads().Banner_Top_Show());
+    ASSERT_EQ(Ads().AdManagers[0]->TopBannerState(), AdBase::AdState::Show);
+    Ads().AdManagers[0]->Banner_Height = 80;
+    second.Banner_Height = 50;
+
+    Ads().m_bannerTop_Type = 1;
+    EXPECT_EQ(Ads().Banner_Height(), 80);
+    Ads().Banner_Top_Hide();
+    EXPECT_EQ(Ads().Banner_Height(), 50);
+}
+
 TEST_F(Advertising, HidingABannerKeepsItOrRetriesAFailedLoad) {
     ServiceFaults::Set(ServiceCall::ads_load_banner, ServiceFault::fail);
     OpenMap();
