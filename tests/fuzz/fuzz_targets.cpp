@@ -178,6 +178,8 @@ Seeds LabelSeeds() {
     const auto question = std::ranges::find(rows, static_cast<int>(Text::QuitInfo), &LocalizingT::index);
     Seeds seeds(question->texts.begin(), question->texts.end());
     seeds.push_back("[ff8800]Was [s]900[/s][-]\n[url=terms][0000ff]the terms[/url] [x]");
+    // A noncharacter, which the line breaker once took for the end of the text, among broken sequences.
+    seeds.emplace_back("\x80\xe5\xe5\x97\xb5\xb5\x97\xef\xbf\xbf\xef\xff\xff\x08\xff\xe0\xff", 17);
     return seeds;
 }
 

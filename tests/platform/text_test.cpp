@@ -25,6 +25,25 @@ TEST(MarkupTest, TagsGoAndAnythingElseStays) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(ParseMarkup(text).characters, shown) << text;
 }
 
+// Texts from the services reach labels, so whatever is not a character for interchange is replaced before it is
+// shaped or broken into lines.
+TEST(MarkupTest, OnlyCharactersForInterchangeGetThrough) {
+    const std::pair<std::string_view, std::u32string_view> cases[] = {
+        {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x8d\xac", U"\u00e9\u20ac\U0001f36c"},  // two, three and four bytes
+        {"\xef\xbf\xbf|\xef\xbf\xbe|\xf4\x8f\xbf\xbf|\xef\xb7\x90", U"\ufffd|\ufffd|\ufffd|\ufffd"},  // noncharacters
+        {"\xed\xa0\x80|\xed\xbf\xbf", U"\ufffd|\ufffd"},                                              // surrogates
+        {"\xc0\xaf|\xe0\x80\xaf|\xf0\x80\x80\xaf", U"\ufffd|\ufffd|\ufffd"},  // overlong slashes
+        {"\xf4\x90\x80\x80|\xf8\x88", U"\ufffd|\ufffd\ufffd"},                // past the last, no lead
+        {"\xef\xbf\xbdx", U"\ufffdx"},  // the replacement character itself is a character
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(ParseMarkup(text).characters, shown) << text;
+}
+
+TEST(TextTest, BrokenTextIsLaidOutWithoutStoppingTheGame) {
+    const std::string text("\x80\xe5\xe5\x97\xb5\xb5\x97\xef\xbf\xbf\xef\xff\xff\x08\xff\xe0\xff", 17);
+    EXPECT_GT(Block(text, {.size = 40, .box = {300, 120}}).Layout().lineCount, 0);
+}
+
 TEST(MarkupTest, ColoursNestAndEndWithTheirLink) {
     const MarkedText text = ParseMarkup("a[ff0000]b[00ff00]c[-]d[url=x][0000ff]e[ffffff][/url]f[-]g");
     const std::optional<Color> none, red = Color::Rgb(0xff0000), green = Color::Rgb(0x00ff00),

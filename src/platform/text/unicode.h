@@ -5,7 +5,8 @@
 
 namespace marzipan {
 
-/// A malformed byte becomes the replacement character.
+/// A malformed sequence, an overlong form, a surrogate or a noncharacter becomes the replacement character U+FFFD, so
+/// that no text we are handed, however broken, reaches the shaper or the line breaker as something it cannot take.
 std::u32string DecodeUtf8(std::string_view text);
 
 constexpr bool IsSpace(char32_t c) {
