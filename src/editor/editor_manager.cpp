@@ -10,6 +10,7 @@
 #include "editor/spawn_lines.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace marzipan {
 namespace {
@@ -130,7 +131,7 @@ void EditorManager::DrawTextInfo() {
     };
     append(Dic_TextInfo_Item);
     append(Dic_TextInfo_Panel);
-    TextInfo->SetText(text);
+    m_textInfoList->SetText(text);
 }
 
 }  // namespace marzipan

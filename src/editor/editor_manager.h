@@ -12,6 +12,7 @@
 namespace marzipan {
 
 class EBoard;
+class ScrollingText;
 class Template;
 class UIToggle;
 
@@ -41,8 +42,10 @@ public:
     /// On: the rows edit the columns' spawn lines. Off: the rows'.
     UIToggle* ToggleSwitch = nullptr;
     UILabel* ToggleSwitchText = nullptr;
-    /// How many there are of each kind.
+    /// How many there are of each kind: the label of `m_textInfoList`.
     UILabel* TextInfo = nullptr;
+    /// Scrolls the counts, which a board of many kinds makes longer than their panel.
+    ScrollingText* m_textInfoList = nullptr;
     /// What has just happened, or gone wrong.
     UILabel* m_status = nullptr;
     UILabel* m_selectionName = nullptr;

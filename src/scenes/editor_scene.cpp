@@ -127,12 +127,22 @@ void AddSpawnLines(Pane panel, EditorManager& editor, float top) {
 
 void AddCounts(Pane panel, EditorManager& editor, float top) {
     AddHeading(panel, "On the board", top);
+    constexpr float kPlateWidth = kSidePanelWidth - 28, kInset = 10;
     const float height = top + kTop - 38, y = top - 20 - height / 2;
-    AddDarkPlate(panel, y, kSidePanelWidth - 28, height);
-    editor.TextInfo = &panel.Label(
-        "TextInfo", {.y = y, .width = kSidePanelWidth - 48, .height = height - 20, .size = 20, .ink = {kWhite, {}}});
-    editor.TextInfo->Style().verticalAlign = VerticalAlign::Top;
-    editor.TextInfo->Style().lineSpacing = 1.1f;
+    AddDarkPlate(panel, y, kPlateWidth, height);
+
+    // A board may hold dozens of kinds: the list keeps its size and scrolls, clipped to the plate.
+    constexpr float kViewWidth = kPlateWidth - 2 * kInset;
+    UIScrollView& view = panel.ScrollArea("Counts", {.y = y, .width = kViewWidth, .height = height - 2 * kInset});
+    auto& list = view.Object().Add<ScrollingText>();
+    // Leaves the scroll bar room on the right.
+    const LabelOptions lines{.x = -kInset / 2, .width = kViewWidth - kInset, .size = 20, .ink = {kWhite, {}}};
+    UILabel& label = Pane(*view.content).Label("TextInfo", lines);
+    label.Style().box.y = 0;  // as tall as the list
+    label.Style().verticalAlign = VerticalAlign::Top;
+    label.Style().lineSpacing = 1.1f;
+    list.textLabel = editor.TextInfo = &label;
+    editor.m_textInfoList = &list;
 }
 
 void BuildEditorScene(SceneObject& root, const EditorOptions& options) {

@@ -144,7 +144,10 @@ void BuildBottomBar(const Pane& screen, UI_ThreeMatch& display) {
     const ButtonParts offer =
         bar.Button("AdOffer", {.style = kOrange, .icon = "icon_video", .x = -134, .y = 2, .round = true},
                    [&display] { display.AdClick(); });
-    offer.look.Picture("Mission_R", {.x = 32, .y = -28, .width = 42, .height = 42});
+    // The display shows the prize it draws on this badge.
+    UISprite& prize = offer.look.Picture("", {.x = 32, .y = -28, .width = 42, .height = 42});
+    prize.Object().name = "Prize";
+    display.m_adRewardPicture = &prize;
     AddPulse(*offer.object, 1.08f, 0.6f);
     offer.object->SetActive(false);
     display.m_adBtn = offer.button;

@@ -99,13 +99,16 @@ public:
     SceneObject* m_jellyMonText = nullptr;
 
     UIButton* m_adBtn = nullptr;
+    /// The badge on the offer: the picture of the piece that the next advertisement grants.
+    UISprite* m_adRewardPicture = nullptr;
 
     // The state of play.
 
     int SelectCashItem = kNoBooster;
     /// Hammers, bombs and lightnings used in this stage.
     std::array<int, kBoosterKinds> m_cashUseCnt{};
-    /// The piece that the next advertisement grants, as `MatchManager::AdReward_Item` numbers them.
+    /// The piece that the next advertisement grants, as `MatchManager::AdReward_Item` numbers them. Change it through
+    /// `SetAdRewardItem`, which keeps the offer's badge in step.
     int m_adRewardItem = 0;
 
     // The screen, its moves and its captions: ui_three_match.cpp.
@@ -168,6 +171,8 @@ public:
 
     void SetAdBtn(bool bActive);
     void AdClick();
+    /// Promises that piece, from 0 to 4, to the next advertisement, and shows its picture on the offer.
+    void SetAdRewardItem(int item);
     /// Shows the top banner and moves the top bar below it. False when none could be shown.
     bool ShowBanner();
 

@@ -2,9 +2,11 @@
 #include "core/sound_manager.h"
 #include "core/window_manager.h"
 #include "engine/match_manager.h"
+#include "platform/system/check.h"
 #include "platform/system/random.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/tween_components.h"
+#include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/windows/message_windows.h"
@@ -27,7 +29,14 @@ bool IsBannerUnwanted() {
 }  // namespace
 
 void UI_ThreeMatch::DrawAdRewardItem() {
-    m_adRewardItem = Random::Range(0, static_cast<int>(kRewardPictures.size()));
+    SetAdRewardItem(Random::Range(0, static_cast<int>(kRewardPictures.size())));
+}
+
+void UI_ThreeMatch::SetAdRewardItem(int item) {
+    MZ_CHECK(item >= 0 && item < std::ssize(kRewardPictures), "no such reward piece");
+    m_adRewardItem = item;
+    // The badge promises what the offer and reward windows show, so all three take the same picture.
+    if (m_adRewardPicture) m_adRewardPicture->SetSpriteName(kRewardPictures[m_adRewardItem]);
 }
 
 void UI_ThreeMatch::SetAdBtn(bool bActive) {

@@ -2,6 +2,8 @@
 #include "editor/drop_eboard.h"
 #include "editor/eboard.h"
 #include "editor/editor_fixture.h"
+#include "platform/widgets/scroll_view.h"
+#include "support/legibility.h"
 
 namespace marzipan {
 namespace {
@@ -136,6 +138,55 @@ TEST_F(EditingTest, TheSwitchKeepsColumnsAndRowsApart) {
     EXPECT_EQ(Editor().CSD.KeySpawnLine, (Stage::SpawnLine{0, 0, 1}));
     EXPECT_EQ(Editor().CSD.KeySpawnLineY, (Stage::SpawnLine{0, 0, 0, 0, 0, 1}));
     EXPECT_THAT(*ReadFile(File()), testing::Not(testing::HasSubstr("SpawnLineY")));
+}
+
+TEST_F(EditingTest, TheCountsOfABoardOfManyKindsKeepTheirSizeAndScrollIntoView) {
+    // Every kind that the palette offers, one to a cell: the layers first, then the pieces on plain cells. Floors
+    // are not counted.
+    int cell = 0;
+    for (const PanelType type : MembersOf<PanelType>()) {
+        if (type == PanelType::Default_Full || type == PanelType::Default_Empty || type == PanelType::Creator_Empty)
+            continue;
+        for (const int defence : {-1, 1, 3}) {
+            if (const PanelComp* comp = CompManager::GetPanelComp(type, defence)) {
+                Editor().GetEBoard(cell++)->SetPanel(*comp, true);
+                break;
+            }
+        }
+    }
+    for (const ItemType type : MembersOf<ItemType>()) {
+        const ItemComp* comp = CompManager::GetItemComp(type, ColorType::Rnd);
+        if (!comp) comp = CompManager::GetItemComp(type, ColorType::None);
+        if (comp && type != ItemType::Normal) Editor().GetEBoard(cell++)->SetItem(comp, true);
+    }
+    UILabel& counts = *Editor().TextInfo;
+    const std::string& text = counts.GetText();
+    ASSERT_GE(std::ranges::count(text, '\n') / 2, 28) << text;
+    EXPECT_GE(counts.FittedSize(), kLeastShare * counts.Style().size);
+
+    // Everything in the space of the list, whose clip must lie inside the plate behind it.
+    const SceneObject& list = *Scene::Current().Root().Find("Counts");
+    const Rect clip = list.Get<UIScrollView>()->View();
+    const auto inList = [&list](const SceneObject& object, Rect rect) {
+        const auto map = [&](Vector2 p) { return Vector2(list.InverseTransformPoint(object.TransformPoint({p, 0}))); };
+        return Rect{map(rect.min), map(rect.max)};
+    };
+    const auto shownText = [&] { return inList(counts.Object(), counts.Bounds()); };
+    const UISprite& plate = *list.Parent()->Find("round_rect")->Get<UISprite>();
+    const Rect behind = inList(plate.Object(), plate.LocalRect());
+    EXPECT_TRUE(behind.Contains(clip.min) && behind.Contains(clip.max - Vector2(0.01f)));
+    EXPECT_GE(shownText().min.x, clip.min.x);
+    EXPECT_LE(shownText().max.x, clip.max.x);
+    EXPECT_NEAR(shownText().max.y, clip.max.y, 1) << "begins with the first kind";
+    ASSERT_LT(shownText().min.y, clip.min.y);
+
+    Input::Current().ReportMove(PlaceOf("Counts"));
+    for (int notch = 0; notch < 20; ++notch) {
+        Input::Current().ReportWheel(-1);
+        driver.Wait(3);
+    }
+    driver.Wait(60);
+    EXPECT_NEAR(shownText().min.y, clip.min.y, 1) << "scrolls down to the last kind";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
 #include "platform/widgets/widgets.h"
+#include "support/legibility.h"
 #include "support/map_fixture.h"
 #include "ui/stand_ins/game_center_views.h"
 #include "ui/stand_ins/placeholder_ads.h"
@@ -19,9 +20,6 @@
 
 namespace marzipan {
 namespace {
-
-/// A label shrinks a text that does not fit. Below this share of its size, the text needs shorter words or more room.
-constexpr float kLeastShare = 0.6f;
 
 /// Shows everything that carries a text, in one language.
 class LanguagesTest : public MapFixture, public testing::WithParamInterface<std::string_view> {

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include "core/table_data_manager.h"
 #include "platform/text/text_mesh.h"
 #include "ui/bezier.h"
@@ -5,6 +8,7 @@
 #include "ui/goal_item.h"
 #include "ui/reward_box.h"
 #include "ui/stage_screen_fixture.h"
+#include "ui/windows/message_windows.h"
 
 namespace marzipan {
 namespace {
@@ -217,7 +221,7 @@ TEST_F(StageDisplay, TheOfferDropsItsPieceOnlyForAWatchedVideo) {
     EXPECT_FALSE(Display().m_adBtn->IsLive());
     Swap({3, 0}, {2, 0});
     driver.Wait(60);
-    Display().m_adRewardItem = 4;
+    Display().SetAdRewardItem(4);
 
     Press("AdOffer");
     Press("OK");
@@ -232,6 +236,41 @@ TEST_F(StageDisplay, TheOfferDropsItsPieceOnlyForAWatchedVideo) {
     driver.Settle();
     EXPECT_EQ(CountOf(ItemType::Rainbow), 1);
     EXPECT_FALSE(Display().m_adBtn->IsLive());
+}
+
+TEST_F(StageDisplay, TheOfferWearsThePictureOfThePieceItsNextVideoGives) {
+    using enum ItemType;
+    const std::map<std::string, std::set<ItemType>> piecesShownBy = {
+        {"Mission_L", {Line_X, Line_Y}}, {"Mission_C", {Line_C}}, {"Mission_B", {Bomb}}, {"Mission_R", {Rainbow}}};
+    const auto badge = [] { return Display().m_adRewardPicture->sprite->name; };
+    const auto windowPicture = [](WindowIds id) { return Window<OneButtonWindow>(id).m_imageSprite->sprite->name; };
+
+    // The prize is drawn when the display is made and after every grant; each round checks the latest draw. A stage
+    // starts the random numbers afresh, so each round starts from a seed of its own.
+    std::set<std::string> promised;
+    for (int round = 0; round < 6; ++round) {
+        driver.SetSeed(round + 1);
+        Start(TestStage({"RR.R"}));
+        Swap({3, 0}, {2, 0});
+        driver.Wait(60);
+        const std::string before = badge();
+        promised.insert(before);
+        Press("AdOffer");
+        EXPECT_EQ(windowPicture(WindowIds::two_button_window), before) << round;
+        Press("OK");
+        WatchVideo();
+        EXPECT_EQ(windowPicture(WindowIds::one_button_window), before) << round;
+        Press("OK");
+        driver.Settle();
+
+        std::vector<ItemType> dropped;
+        for (const ItemType piece : {Line_X, Line_Y, Line_C, Bomb, Rainbow})
+            dropped.insert(dropped.end(), CountOf(piece), piece);
+        ASSERT_EQ(dropped.size(), 1) << round;
+        EXPECT_TRUE(piecesShownBy.at(before).contains(dropped.front()))
+            << before << " gave " << NameOf(dropped.front());
+    }
+    EXPECT_GE(promised.size(), 2) << "the prize is drawn again after each grant";
 }
 
 TEST_F(StageDisplay, TheRewardBoxFliesOnceAndNotInEarlyStages) {

@@ -158,9 +158,13 @@ void ScrollingText::Add(std::string_view paragraph) {
     Show();
 }
 
-void ScrollingText::Clear() {
-    m_text.clear();
+void ScrollingText::SetText(std::string_view text) {
+    m_text = text;
     Show();
+}
+
+void ScrollingText::Clear() {
+    SetText({});
 }
 
 void ScrollingText::SetScrollValue(float value) {

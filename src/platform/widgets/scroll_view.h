@@ -94,6 +94,8 @@ public:
     UILabel* textLabel = nullptr;
 
     void Add(std::string_view paragraph);
+    /// Replaces all paragraphs with the text.
+    void SetText(std::string_view text);
     void Clear();
     /// From 0 at the top to 1 at the bottom.
     void SetScrollValue(float value);
