@@ -34,7 +34,7 @@ constexpr int kLastTutorialPage = 10;
 
 template <class... Steps>
 std::array<std::unique_ptr<BaseStep>, kStepCount> MakeSteps() {
-    static_assert(sizeof...(Steps) == kStepCount);
+    static_assert(StepsFollowTable<Steps...>(), "one step of each kind, in the order of the kinds and of kPassSteps");
     return {std::make_unique<Steps>()...};
 }
 
@@ -209,6 +209,7 @@ void MatchManager::SetMatchState(MatchState state) {
 void MatchManager::SetStep(StepType step) {
     m_StepType = step;
     m_Step = &GetStep(step);
+    StepStarted.Raise(step);
     m_Step->Step_Play();
 }
 

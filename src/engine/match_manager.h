@@ -37,6 +37,9 @@ public:
     static inline MatchManager* Instance = nullptr;
     /// Raised once for each move that counts. Emptied when a stage starts.
     static inline Event<> SwitchingApply;
+    /// Raised as each step becomes current, before its entry work: a watcher sees the steps in the order in which
+    /// they run, those that pass within a frame included.
+    Event<StepType> StepStarted;
 
     // Set by the scene.
     SceneObject* m_gameField = nullptr;  // parent of the cells and of pooled pieces and effects
@@ -95,7 +98,8 @@ public:
     void StartGame();
     void EndGame();
     void SetMatchState(MatchState state);
-    /// Runs the step's entry work at once, which may set the next step in turn.
+    /// Makes the step current and runs its entry work before it returns; that work may set the next step in turn
+    /// (see `BaseStep`).
     void SetStep(StepType step);
     /// Goes to the matching step, unless that is the current one.
     void ResumeMatching() {

@@ -12,7 +12,7 @@ MZ_NAMED_ENUM(MatchState, PrepareGame, Playing, Shuffling, BonusTime, GameClear,
 /// What a touch on the board does: swap pieces, apply the armed booster, aim the selected jelly monster, or nothing.
 MZ_NAMED_ENUM(TouchState, Switching, CashItemUse, JellyMonDrop, NotTouch);
 
-/// The steps of a turn. From Matching to Mission they run in this order.
+/// The steps of a turn. A pass runs from Matching to Mission in this order, as `kPassSteps` says and checks.
 MZ_NAMED_ENUM(StepType,
     Wait, Shuffling, Matching,
     TimeBomb, IceCream, ConveyerBelt, Chameleon, MagicColor, BearJump, BearSpawn,

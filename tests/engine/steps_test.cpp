@@ -1,10 +1,22 @@
+#include <memory>
+#include <ostream>
+
 #include "board/items/creature_items.h"
 #include "board/panels/defence_panels.h"
 #include "board/panels/inert_panels.h"
+#include "engine/steps/flow_steps.h"
+#include "engine/steps/matching_step.h"
+#include "engine/steps/obstacle_steps.h"
 #include "playtest/board_check.h"
 #include "support/stage_fixture.h"
 
 namespace marzipan {
+
+// Lets a failure name the steps.
+void PrintTo(StepType step, std::ostream* out) {
+    *out << NameOf(step);
+}
+
 namespace {
 
 using testing::ElementsAre;
@@ -54,6 +66,32 @@ TEST_F(StepsTest, TheBoardRestsOnlyAfterTheCopiesOfAnEatenShapeHaveFlown) {
     ASSERT_EQ(TypeAt({0, 1}), ItemType::JellyMon);
     EXPECT_EQ(static_cast<const JellyMon*>(Cell({0, 1}).m_item)->m_EatCnt, 3);
 }
+
+// The opening settle skips the obstacle steps. A move runs each of them once, in order; the chameleon's new colour
+// asks for another pass, which goes from the time bombs straight to the mission.
+TEST_F(StepsTest, AMoveRunsThroughTheObstacleStepsOnceAndInOrder) {
+    using enum StepType;
+    driver.StartUp();
+    const auto visited = std::make_shared<std::vector<StepType>>();
+    Match().StepStarted.Subscribe(Match(), [visited](StepType step) { visited->push_back(step); });
+
+    Start(TestStage({kTwoMoves}).Piece({6, 3}, ItemType::Chameleon, ColorType::RED));
+    EXPECT_THAT(*visited, ElementsAre(Matching, TimeBomb, Mission, Wait));
+
+    visited->clear();
+    FirstMove();
+    EXPECT_NE(ColorAt({6, 3}), ColorType::RED);
+    EXPECT_THAT(*visited, ElementsAre(Matching, TimeBomb, IceCream, ConveyerBelt, Chameleon, MagicColor, BearJump,
+                                      BearSpawn, Mission, Matching, TimeBomb, Mission, Wait));
+}
+
+// Any other list of the step objects than one step of each kind in the order of their kinds, whose pass steps follow
+// the table, does not compile.
+static_assert(
+    !StepsFollowTable<WaitStep, ShufflingStep, MatchingStep, IceCreamStep, TimeBombStep, ConveyerBeltStep,
+                      ChameleonStep, MagicColorStep, BearJumpStep, BearSpawnStep, MissionStep, ClearStep, FailStep>());
+static_assert(!StepsFollowTable<WaitStep, ShufflingStep, MatchingStep, TimeBombStep, IceCreamStep, ConveyerBeltStep,
+                                ChameleonStep, MagicColorStep, BearJumpStep, MissionStep, ClearStep, FailStep>());
 
 TEST_F(StepsTest, IceCreamGrowsWhenLeftAloneAndRaisesItsGoal) {
     TestStage stage({kTwoMoves, "", "", "", "", "", "", "", "_....YY.Y"});

@@ -49,7 +49,7 @@ bool BaseStep::SpecialItmeStep_Before() {
 }
 
 void BaseStep::SpecialItemStep_After() {
-    MatchMgr->SetStep(StepType::Mission);
+    MatchMgr->SetStep(NextStep(BearSpawnStep::kType));
 }
 
 void BaseStep::CheckFood() {

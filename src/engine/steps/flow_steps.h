@@ -8,6 +8,8 @@ namespace marzipan {
 /// The player's turn. Shows focus, hints and gravity arrows, or asks for a reshuffle if there is no move.
 class WaitStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::Wait;
+
     void Step_Init() override;
     void Step_Play() override;
     void Step_Process() override;
@@ -20,24 +22,32 @@ private:
 /// Lasts while the board is being reshuffled.
 class ShufflingStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::Shuffling;
+
     void Step_Play() override;
 };
 
 /// Ends a pass: with another pass, a clear, a failure or the player's turn.
 class MissionStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::Mission;
+
     void Step_Play() override;
 };
 
 /// Starts bonus time, during which the board comes back here whenever it settles.
 class ClearStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::Clear;
+
     void Step_Play() override;
 };
 
 /// Lasts until the player continues or gives up.
 class FailStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::Fail;
+
     void Step_Play() override;
 };
 

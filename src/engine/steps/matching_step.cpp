@@ -64,7 +64,7 @@ void MatchingStep::Drop() {
 
 void MatchingStep::Settle() {
     MatchMgr->ComboText();
-    MatchMgr->SetStep(MatchMgr->MatchPause ? StepType::Clear : StepType::TimeBomb);
+    MatchMgr->SetStep(MatchMgr->MatchPause ? StepType::Clear : NextStep(kType));
     for (Board* cell : MatchMgr->m_ListBoard) {
         if (cell->m_item) cell->m_item->m_WarpPassCount = 0;
     }

@@ -15,6 +15,8 @@ class JellyMon;
 /// counts the combo, until every cell is at rest.
 class MatchingStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::Matching;
+
     void Step_Init() override;
     void Step_Process() override;
 

@@ -39,7 +39,7 @@ void TimeBombStep::Step_Play() {
         MissionMgr->TimeBombOver = cell->m_item;
         break;
     }
-    MatchMgr->SetStep(StepType::IceCream);
+    MatchMgr->SetStep(NextStep(kType));
 }
 
 void IceCreamStep::Step_Init() {
@@ -57,7 +57,7 @@ void IceCreamStep::Step_Play() {
             Grow();
         }
     }
-    MatchMgr->SetStep(StepType::ConveyerBelt);
+    MatchMgr->SetStep(NextStep(kType));
 }
 
 // True when it is time to grow.

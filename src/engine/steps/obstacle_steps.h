@@ -15,12 +15,16 @@ class Panel;
 /// Notes a time bomb that has reached zero.
 class TimeBombStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::TimeBomb;
+
     void Step_Play() override;
 };
 
 /// Lets ice cream that has been left alone for long enough swallow a neighbouring piece.
 class IceCreamStep : public BaseStep {
 public:
+    static constexpr StepType kType = StepType::IceCream;
+
     void Step_Init() override;
     void Step_Play() override;
 
@@ -58,7 +62,9 @@ private:
 /// Moves every belt on by one cell.
 class ConveyerBeltStep : public AnimatedStep {
 public:
-    ConveyerBeltStep() : AnimatedStep(StepType::Chameleon) {}
+    static constexpr StepType kType = StepType::ConveyerBelt;
+
+    ConveyerBeltStep() : AnimatedStep(NextStep(kType)) {}
     void Step_Play() override;
 
 private:
@@ -68,7 +74,9 @@ private:
 /// Gives every chameleon another colour.
 class ChameleonStep : public AnimatedStep {
 public:
-    ChameleonStep() : AnimatedStep(StepType::MagicColor) {}
+    static constexpr StepType kType = StepType::Chameleon;
+
+    ChameleonStep() : AnimatedStep(NextStep(kType)) {}
     void Step_Play() override;
 
 private:
@@ -78,7 +86,9 @@ private:
 /// Gives the piece on every magic cell another colour.
 class MagicColorStep : public AnimatedStep {
 public:
-    MagicColorStep() : AnimatedStep(StepType::BearJump) {}
+    static constexpr StepType kType = StepType::MagicColor;
+
+    MagicColorStep() : AnimatedStep(NextStep(kType)) {}
     void Step_Play() override;
 
 private:
@@ -88,7 +98,9 @@ private:
 /// Every bear climbs one cell against the fall; at the end of its path it becomes a plain piece.
 class BearJumpStep : public AnimatedStep {
 public:
-    BearJumpStep() : AnimatedStep(StepType::BearSpawn) {}
+    static constexpr StepType kType = StepType::BearJump;
+
+    BearJumpStep() : AnimatedStep(NextStep(kType)) {}
     void Step_Play() override;
 
     /// Turns every bear into a plain piece.
@@ -101,7 +113,9 @@ private:
 /// Puts new bears on the start cells when they are due.
 class BearSpawnStep : public AnimatedStep {
 public:
-    BearSpawnStep() : AnimatedStep(StepType::Mission) {}
+    static constexpr StepType kType = StepType::BearSpawn;
+
+    BearSpawnStep() : AnimatedStep(NextStep(kType)) {}
     void Step_Init() override;
     void Step_Play() override;
 
