@@ -57,7 +57,7 @@ Routine AbilityManager::ColorThunder(Board* board, Action /*complete*/, ColorTyp
         cell->Brust(kAimedBurst);
         m_EffectMgr->GetRainbowConvertEffect()->SetInfo(board->Object(), cell->Object(), kBoltSeconds, kBoltBend,
                                                         RainbowConvertEffect::EffectOptions::Play_WorldModule);
-        if (board->IsJamBoard) cell->JamPanelCreate(kJamAfterBoltSeconds);
+        SpreadJam(*cell, board->IsJamBoard, kJamAfterBoltSeconds);
     }
     PlaySound("lightning");
     m_MatchMgr->ComboPlus(/*sound=*/false);

@@ -89,7 +89,7 @@ void AbilityManager::EndFlight(const Flight& flight) {
 void AbilityManager::Arrive(const Flight& flight) {
     EndFlight(flight);
     Board* target = flight.targetBoard;
-    if (flight.isJam) target->JamPanelCreate();
+    SpreadJam(*target, flight.isJam);
     target->Brust(kAimedComboBurst);
 
     const PieceRef& butterfly = flight.butterfly;

@@ -141,7 +141,7 @@ Routine AbilityManager::Haunt(PieceRef ghost, Board* board) {
         if (!target->m_item) continue;
         target->GenItem(ItemType::Bomb, ColorType::Rnd);
         target->Brust({.delay = kGhostFuseSeconds, .sound = true});
-        if (board->IsJamBoard) target->JamPanelCreate(kGhostJamSeconds);
+        SpreadJam(*target, board->IsJamBoard, kGhostJamSeconds);
     }
 }
 

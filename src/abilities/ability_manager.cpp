@@ -139,7 +139,7 @@ Routine AbilityManager::Co_Ability_Cross(Board* board, ColorType color) {
 void AbilityManager::BurstCells(const std::vector<Board*>& cells, bool jam) {
     for (Board* cell : cells) {
         cell->Brust(kRangeBurst);
-        if (jam) cell->JamPanelCreate();
+        SpreadJam(*cell, jam);
     }
 }
 

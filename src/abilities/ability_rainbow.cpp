@@ -121,7 +121,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
         if (auto* struck = dynamic_cast<IRainbowBurst*>(cell->m_item)) struck->isRainbowBurst = true;
         cell->IsItemBrusting = false;
         cell->Brust(kAimedBurst);
-        if (isJam) cell->JamPanelCreate();
+        SpreadJam(*cell, isJam);
     }
     PlaySound("bomb");
     Shake(kBombShake);
@@ -231,7 +231,7 @@ Routine AbilityManager::RainbowChangeEffectVisit(std::vector<Board*> targetBoard
 void AbilityManager::RainbowChangeEffectArrived(Board* targetBoard, ItemType type, bool jam) {
     if (type == ItemType::Line_X && Random::Range(0, 2) == 0) type = ItemType::Line_Y;
     targetBoard->GenItem(type, targetBoard->m_item->m_Color);
-    if (jam) targetBoard->JamPanelCreate();
+    SpreadJam(*targetBoard, jam);
 }
 
 // Two rainbows.

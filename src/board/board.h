@@ -390,4 +390,11 @@ private:
     bool m_ItemScoreDelay = false, m_PanelScoreDelay = false;
 };
 
+/// Jam goes with what starts on it: a match that touches jam, and a blast or a creature that sets off from a jammed
+/// cell, cover each cell they reach, `delaySeconds` after they get there. Where it started is read when it sets off, so
+/// the caller carries `fromJam` along.
+inline void SpreadJam(Board& cell, bool fromJam, float delaySeconds = 0) {
+    if (fromJam) cell.JamPanelCreate(delaySeconds);
+}
+
 }  // namespace marzipan

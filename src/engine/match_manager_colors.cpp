@@ -26,8 +26,7 @@ bool IsGoalColor(const Stage& stage, ColorType color) {
 bool OpensSomeLayer(const Stage& stage, ColorType color) {
     for (const Pannels& cell : stage.panels) {
         for (const PanelData& layer : cell.listinfo) {
-            const bool colored = layer.paneltype == PanelType::Ring || layer.paneltype == PanelType::Cracker;
-            if (colored && ColorNumber(layer.defence) == color) return true;
+            if (IsColoredLayer(layer.paneltype) && ColorNumber(layer.defence) == color) return true;
         }
     }
     return false;

@@ -151,7 +151,7 @@ void JellyMon::JumpTo(Board* target) {
 }
 
 void JellyMon::LandOn(Board* target) {
-    if (m_Board->IsJamBoard) target->JamPanelCreate();
+    SpreadJam(*target, m_Board->IsJamBoard);
     const ColorType color = GetRandomColor();
     m_EatCnt = 0;
     SetColor(color);

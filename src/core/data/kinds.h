@@ -47,6 +47,12 @@ constexpr bool IsJewelTree(PanelType type) {
     return type >= PanelType::JewelTree_A && type <= PanelType::JewelTree_D;
 }
 
+/// Crackers and rings keep a colour as their defence, not a count of hits: a cracker breaks beside a match of its
+/// colour, and a ring draws in pieces of it.
+constexpr bool IsColoredLayer(PanelType type) {
+    return type == PanelType::Cracker || type == PanelType::Ring;
+}
+
 /// The spawners of food, spirals, time bombs and keys, but not the plain spawn point.
 constexpr bool IsSpawner(PanelType type) {
     return type >= PanelType::Creator_Key_TimeBomb && type <= PanelType::Creator_Food;

@@ -88,7 +88,7 @@ private:
         if (IsJewelTree(type)) CheckBlock(cell, type, JewelTree_A);
         if (type == JewelTree_A) CheckJewels(cell);
         const bool isColor = layer.defence >= 1 && layer.defence <= static_cast<int>(ColorType::Rnd);
-        if ((type == Cracker || type == Ring) && !isColor) {
+        if (IsColoredLayer(type) && !isColor) {
             Report("panels", cell, fmt::format("a {}'s defence is its colour, from 1 to 7", NameOf(type)));
         }
     }

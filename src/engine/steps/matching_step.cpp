@@ -141,7 +141,7 @@ void MatchingStep::MarkGroup() {
     for (Board* cell : m_group) {
         cell->IsMatchingCheck = false;
         cell->IsMatchBrust = true;
-        if (jam) cell->JamPanelCreate();
+        SpreadJam(*cell, jam);
     }
     MatchBrust = true;
 }
