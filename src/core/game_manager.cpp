@@ -105,9 +105,6 @@ Routine GameManager::Co_GameStart(int stage) {
 
 Routine GameManager::Co_GameEnd() {
     co_await AwaitStageEnd();
-    // The back key may have opened it during the wait; on the map its buttons would start a stage out of sight.
-    WindowManager& windows = *WindowManager::Instance;
-    if (windows.IsActive(WindowIds::pause_window)) windows.Close(WindowIds::pause_window);
     MatchManager::Instance->EndGame();
 }
 

@@ -107,6 +107,28 @@ TEST_F(StageWindows, AnAdBreakLetsNoSecondChoiceThrough) {
     EXPECT_EQ(Record(30).m_totalFailCnt, 1);
 }
 
+TEST_F(StageWindows, LeavingTheStageTakesTheOfferThatCameMeanwhileAlong) {
+    Progress().gameInfo.currentStage = 30;
+    StageItemManager::Instance->CompleteStage = 29;
+    driver.StartStage(TestStage(), 30);
+    Clock::Jump(TimeSpan::FromMinutes(5));
+    ASSERT_TRUE(AdManager::Instance->IsInterstitial());
+
+    Press("Pause");
+    Press("Quit");
+    // The last move's cascade ends while the advertisement before the map is on.
+    Match().m_CSD->limit_Move = 0;
+    Match().SetStep(StepType::Mission);
+    ASSERT_TRUE(driver.WaitUntil([] { return WindowManager::Instance->IsActive(WindowIds::game_continue_window); }));
+    WatchVideo();
+    driver.Settle();
+    ASSERT_TRUE(GameManager::EqualCurrentGameState(GAMESTATE::WorldMap));
+    EXPECT_FALSE(Match().m_gameField->ActiveSelf());
+    EXPECT_FALSE(WindowManager::Instance->IsActive(WindowIds::game_continue_window))
+        << "its way out would replay the stage behind the map";
+    EXPECT_EQ(Record(30).m_totalFailCnt, 1);
+}
+
 TEST_F(StageWindows, TheBannersRetryWaitsForWindowsThatNeedItsRoom) {
     Start(TestStage());
     const SceneObject& banner = *Scene::Current().Root().Find("TopBanner");

@@ -38,6 +38,11 @@ const Collider* Taker(const Collider& collider) {
 }
 
 Vector2 CellCenter(CellPosition position) {
+    // The game shows the board only once the stage screen is up, and hides it before that goes: this is its fault.
+    if (MatchManager::Instance && MatchManager::Instance->m_gameField->ActiveSelf() && !InStage()) {
+        throw PlaytestError(
+            fmt::format("a stage is being played behind the {} screen", NameOf(GameManager::Instance->GetGameState())));
+    }
     const Board* cell = InStage() ? MatchManager::Instance->GetBoard(position.x, position.y) : nullptr;
     if (!cell) throw PlaytestError(fmt::format("there is no cell {} {}", position.x, position.y));
     return Scene::Current().GetCamera(Layer::World).WorldToScreen(cell->GetBoardPos());

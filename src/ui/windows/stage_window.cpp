@@ -4,10 +4,20 @@
 
 #include "core/game_manager.h"
 #include "core/table_data_manager.h"
+#include "core/window_manager.h"
 #include "engine/match_manager.h"
 #include "services/ad_manager.h"
 
 namespace marzipan {
+
+void StageWindow::CloseWithTheStage() {
+    WindowManager& windows = *WindowManager::Instance;
+    for (BackBaseWindow* window : windows.BackStack()) {
+        if (!dynamic_cast<StageWindow*>(window)) continue;
+        window->CloseCall = {};
+        windows.Close(window);
+    }
+}
 
 bool StageWindow::IsBusy() const {
     return IsClosing() || !IsLive() || AdManager::Instance->IsShowAd;
