@@ -5,7 +5,9 @@
 namespace marzipan {
 namespace {
 
-/// The heights of the talk box: over the boosters, over the middle of the board, and under the top bar.
+/// The heights of the talk box on the screen that the interface is laid out for: over the boosters, over the middle of
+/// the board, and under the top bar. On other screens, and wherever it would cover a page's marks, the box moves as
+/// little as it must.
 constexpr float kLow = -440, kMiddle = 0, kHigh = 400;
 
 /// The cells from one corner to the other.

@@ -83,6 +83,8 @@ private:
     void Tutorial_Set(const Pages& list_lnfo);
     void ShowTalkBox(const TutorialInfo& page);
     float TalkBoxHeight(const TutorialInfo& page) const;
+    Rect TalkBoxExtent() const;
+    Rect SafeRoom() const;
     Points ShowMarks(const TutorialInfo& page);
     void ShowCells(const TutorialInfo& page, Points& touchPoints);
     void ShowTargets(const TutorialInfo& page, Points& touchPoints);
@@ -98,6 +100,9 @@ private:
     /// Of the next page to show.
     std::size_t CurrentInfoIndex = 0;
     std::vector<SceneObject*> List_Mask;
+    /// What the talk box must leave in view, in the root's space: the cut-outs with their rims, and all that the arrow
+    /// and the finger sweep over.
+    std::vector<Rect> m_marked;
     /// The page's swap cells that have not been used yet.
     int TouchedCount = 0;
     /// A page's objects are on show.

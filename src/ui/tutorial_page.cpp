@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <optional>
+
+#include <glm/common.hpp>
 
 #include "core/object_pool.h"
 #include "core/sound_manager.h"
 #include "core/table_data_manager.h"
 #include "engine/match_manager.h"
+#include "platform/scene/scene.h"
 #include "platform/widgets/widgets.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
@@ -15,10 +19,14 @@ namespace {
 constexpr float kTalkBoxAwayX = 700;
 constexpr float kSlideInSeconds = 0.15f;
 constexpr float kRoomForCharacter = 66;
+/// Between the talk box and what it leaves in view, so that the two do not touch.
+constexpr float kClearance = 4;
 
 constexpr float kArrowDistance = 50;
 constexpr float kArrowBob = 20;
 constexpr float kArrowBobSeconds = 0.4f;
+
+constexpr float kRimWidth = 10;
 
 constexpr float kFingerZ = -10;
 constexpr float kFingerSlideSeconds = 1;
@@ -41,6 +49,48 @@ const SceneObject* FindTarget(const TutorialInfo& page, int index) {
     return nullptr;
 }
 
+Rect Hull(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
+Rect Moved(const Rect& rect, Vector2 offset) {
+    return {rect.min + offset, rect.max + offset};
+}
+
+/// What a picture covers, as seen from the space of `viewer`.
+Rect RectIn(const SceneObject& viewer, const UIWidget& widget) {
+    const Rect local = widget.LocalRect();
+    const auto seen = [&](Vector2 corner) {
+        const Vector2 point(viewer.InverseTransformPoint(widget.Object().TransformPoint(Vector3(corner, 0))));
+        return Rect{point, point};
+    };
+    return Hull(Hull(seen(local.min), seen(local.max)),
+                Hull(seen({local.min.x, local.max.y}), seen({local.max.x, local.min.y})));
+}
+
+/// The height nearest to `wish`, from `lowest` to `highest`, that lies in none of the open spans of `blocked`.
+std::optional<float> NearestFree(float wish, float lowest, float highest,
+                                 const std::vector<std::pair<float, float>>& blocked) {
+    const auto isFree = [&](float y) {
+        return y >= lowest && y <= highest &&
+               std::ranges::none_of(blocked, [y](const auto& span) { return y > span.first && y < span.second; });
+    };
+    std::optional<float> best;
+    const auto consider = [&](float y) {
+        if (isFree(y) && (!best || std::abs(y - wish) < std::abs(*best - wish))) best = y;
+    };
+    consider(std::clamp(wish, lowest, std::max(lowest, highest)));
+    for (const auto& [below, above] : blocked) {
+        consider(below);
+        consider(above);
+    }
+    return best;
+}
+
 void PulsePieces(const TutorialInfo& page) {
     MatchManager& match = *MatchManager::Instance;
     std::vector<Item*> focus;
@@ -61,9 +111,9 @@ void TutorialManager::Tutorial_Set(const Pages& list_lnfo) {
     Root->SetActive(true);
     TouchedCount = static_cast<int>(std::ranges::count_if(page.List_MaskBoard, &BoardInfo::touch));
 
-    ShowTalkBox(page);
     PulsePieces(page);
     const Points touchPoints = ShowMarks(page);
+    ShowTalkBox(page);
     ShowButtons(CurrentInfoIndex == list_lnfo.size(), !touchPoints.empty());
 
     if (page.List_Seed.empty()) return;
@@ -86,9 +136,44 @@ void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
     Tweens::LocalMoveX(*TalkBox, 0, kSlideInSeconds).SetEase(Ease::OutSine);
 }
 
+// The page's height for the box holds where the box covers nothing of the page and fits the screen, as on the screen
+// that the interface is laid out for. Elsewhere the board lies higher or lower, and the box moves as little as it must.
+// Its middle stays below the top bar unless only the bar leaves room, as under a notch.
 float TutorialManager::TalkBoxHeight(const TutorialInfo& page) const {
-    const float highest = Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y;
-    return std::min(page.m_TalkBox_Hight, highest);
+    const Rect box = TalkBoxExtent();
+    const Rect room = SafeRoom();
+    std::vector<std::pair<float, float>> blocked;
+    for (const Rect& mark : m_marked) {
+        if (mark.max.x <= box.min.x || mark.min.x >= box.max.x) continue;
+        blocked.emplace_back(mark.min.y - kClearance - box.max.y, mark.max.y + kClearance - box.min.y);
+    }
+    const float lowest = room.min.y - box.min.y, highest = room.max.y - box.max.y;
+    const float belowTopBar =
+        std::min(highest, Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y);
+    for (const float top : {belowTopBar, highest}) {
+        if (const auto free = NearestFree(page.m_TalkBox_Hight, lowest, top, blocked)) return *free;
+    }
+    return std::clamp(page.m_TalkBox_Hight, lowest, std::max(lowest, belowTopBar));
+}
+
+// Around the box's origin, as it rests in the middle: the box, and the character where it stands out.
+Rect TutorialManager::TalkBoxExtent() const {
+    const Vector2 origin(Root->InverseTransformPoint(TalkBox->Position()));
+    std::optional<Rect> extent;
+    for (const UIWidget* part : TalkBox->GetAllInChildren<UIWidget>()) {
+        if (!part->Object().ActiveInHierarchy()) continue;
+        const Rect rect = Moved(RectIn(*Root, *part), -origin);
+        extent = extent ? Hull(*extent, rect) : rect;
+    }
+    return extent.value_or(Rect{});
+}
+
+// The part of the screen that no notch or system bar covers, in the root's space.
+Rect TutorialManager::SafeRoom() const {
+    const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
+    const Rect safe = Screen::SafeArea();
+    const auto seen = [&](Vector2 pixel) { return Vector2(Root->InverseTransformPoint(camera.ScreenToWorld(pixel))); };
+    return {seen(safe.min), seen(safe.max)};
 }
 
 // The cut-outs, the arrow and the finger. Returns the places that the player is to touch.
@@ -133,9 +218,9 @@ void TutorialManager::CutOut(const Rect& rect, bool takesTouches) {
 
     // The rim lies behind every cut-out, so neighbouring ones share one outline.
     UISprite& rim = *mask.Object().GetInChildren<UISprite>();
-    constexpr float kRimWidth = 10;
     rim.size = mask.size + 2 * kRimWidth;
     rim.Object().SetLocalPosition(mask.size * 0.5f);
+    m_marked.push_back(Grown(rect, kRimWidth));
 }
 
 void TutorialManager::ShowArrow(const Rect& target, bool below) {
@@ -144,6 +229,8 @@ void TutorialManager::ShowArrow(const Rect& target, bool below) {
     Arrow->SetActive(true);
     Arrow->SetLocalAngle(below ? 90 : 270);
     Arrow->SetLocalPosition(Vector2(target.Center().x, y));
+    const Rect look = RectIn(*Root, *Arrow->GetInChildren<UIWidget>());
+    m_marked.push_back(Hull(look, Moved(look, {0, side * kArrowBob})));
     Tweens::Kill(*Arrow);
     Tweens::LocalMoveY(*Arrow, y + side * kArrowBob, kArrowBobSeconds)
         .SetEase(Ease::InOutQuad)
@@ -156,7 +243,9 @@ void TutorialManager::ShowFinger(const Points& touchPoints) {
     finger.SetActive(true);
     finger.SetLocalPosition(Vector3(touchPoints[0], kFingerZ));
     Finger->color = kWhite;
-    if (touchPoints.size() < 2) return;
+    const Rect look = RectIn(*Root, *Finger);
+    if (touchPoints.size() < 2) return m_marked.push_back(look);
+    m_marked.push_back(Hull(look, Moved(look, touchPoints[1] - touchPoints[0])));
     Finger_Seq =
         Sequence(finger)
             .Append(Tweens::LocalMove(finger, {touchPoints[1], kFingerZ}, kFingerSlideSeconds).SetEase(Ease::Linear))
@@ -192,6 +281,7 @@ void TutorialManager::ClearMarks() {
     Finger_Seq.Kill();
     for (SceneObject* pointer : {Arrow, &Finger->Object()}) pointer->SetActive(false);
     for (SceneObject* mask : std::exchange(List_Mask, {})) ObjectPool::Instance->Restore(*mask);
+    m_marked.clear();
 }
 
 void TutorialManager::ClearPage() {

@@ -27,6 +27,8 @@ namespace {
 /// Longer than any pause between two things that appear one after the other.
 constexpr int kQuietFrames = 70;
 constexpr int kFramesBetweenLooks = 10;
+/// Long enough for a tutorial page to slide in.
+constexpr int kPageArrivalFrames = 30;
 
 bool IsOnScreen(Vector2 point) {
     return Rect{{0, 0}, Screen::Size()}.Contains(point);
@@ -230,13 +232,23 @@ void Driver::StartStage(const Stage& stage, int number) {
     Launch(number);
 }
 
-void Driver::Launch(int number) {
+void Driver::StartTutorial(int number) {
+    StartUp();
+    Resources::ClearOverrides();
+    Launch(number, true);
+    if (!TutorialManager::Instance->AwaitsPlayer())
+        throw PlaytestError(fmt::format("stage {} has no tutorial", number));
+    Wait(kPageArrivalFrames);
+}
+
+void Driver::Launch(int number, bool withTutorial) {
     // A first run begins stage 1 by itself, a frame after the start-up.
     Wait(2);
     MatchManager& match = *MatchManager::Instance;
     if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_Init(false);
     // Only the packaged set has tutorials.
-    const int packagedSet = std::exchange(match.m_DataSet, 1);
+    const int packagedSet = match.m_DataSet;
+    if (!withTutorial) match.m_DataSet = 1;
     GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
     Random::Seed(m_seed);
     match.SetBackground(number);

@@ -81,6 +81,8 @@ public:
     void StartStage(int number);
     /// The same for a record of our own, which stands in for stage `number`.
     void StartStage(const Stage& stage, int number = 1);
+    /// Starts a stage with its tutorial, and runs until the first page has come in and waits for the player.
+    void StartTutorial(int number);
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
     std::uint64_t Seed() const { return m_seed; }
 
@@ -99,7 +101,7 @@ public:
 
 private:
     void Boot(DateTime now);
-    void Launch(int number);
+    void Launch(int number, bool withTutorial = false);
 
     std::uint64_t m_seed;
     std::vector<std::string> m_openedUrls;

@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "core/data/table_rows.h"
+#include "core/table_data_manager.h"
+#include "platform/render/draw_list.h"
+#include "platform/scene/scene.h"
+#include "platform/tween/tween.h"
+#include "platform/widgets/widgets.h"
+#include "playtest/driver.h"
+#include "ui/tutorial_manager.h"
+#include "ui/widgets/ui_mask.h"
+
+namespace marzipan {
+namespace {
+
+/// A screen in portrait, with or without the bands that a notch and a gesture bar keep for themselves.
+struct Shape {
+    int width, height;
+    bool notch;
+
+    int TopBand() const { return notch ? height * 4 / 100 : 0; }
+    int BottomBand() const { return notch ? height * 2 / 100 : 0; }
+    std::string Name() const { return fmt::format("{}x{}{}", width, height, notch ? "Notched" : ""); }
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
+};
+
+/// From 3:4 to 9:21.
+constexpr std::array kSizes{std::pair(768, 1024),  std::pair(640, 1136),  std::pair(1080, 1920), std::pair(1080, 2400),
+                            std::pair(1125, 2436), std::pair(1080, 2520), std::pair(1440, 3200)};
+
+std::vector<Shape> Shapes() {
+    std::vector<Shape> shapes;
+    for (const auto& [width, height] : kSizes) {
+        for (const bool notch : {false, true}) shapes.push_back({width, height, notch});
+    }
+    return shapes;
+}
+
+/// A rectangle on the screen, in pixels, and what it shows.
+struct Part {
+    std::string name;
+    Rect rect;
+};
+
+/// Pixels that rounding may add or take.
+constexpr float kTolerance = 0.5f;
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.max + margin};
+}
+
+Rect Hull(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+/// Where a rectangle of an object's own space shows on the screen.
+Rect OnScreen(const SceneObject& object, const Rect& local) {
+    const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
+    std::optional<Rect> seen;
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector2 pixel = camera.WorldToScreen(object.TransformPoint(Vector3(corner, 0)));
+        seen = seen ? Hull(*seen, {pixel, pixel}) : Rect{pixel, pixel};
+    }
+    return *seen;
+}
+
+Rect OnScreen(const UIWidget& widget) {
+    return OnScreen(widget.Object(), widget.LocalRect());
+}
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+/// Opens every page of every tutorial on one screen, in every language, and looks at where its parts are.
+class TutorialLayoutTest : public testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        Screen::SetUnsafeBands(GetParam().TopBand(), GetParam().BottomBand());
+        driver.emplace(DriverOptions{.size = {GetParam().width, GetParam().height}});
+    }
+    void TearDown() override {
+        driver.reset();
+        Screen::SetUnsafeBands(0, 0);
+    }
+
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance; }
+
+    /// Shows that page of the stage alone, as the tutorial would, once its talk box has come to rest.
+    void Show(const TutorialInfo& page) {
+        Tutorial().Tutorial_Init(false);
+        ASSERT_TRUE(Tutorial().Tutorial_Start(page.m_Stage, page.m_Page, page.m_Page));
+        ASSERT_TRUE(driver->WaitUntil([] { return !Tweens::IsTweening(*Tutorial().TalkBox); }));
+    }
+
+    /// The cut-outs with their rims, and all that the arrow and the finger pass over in one round of their motions.
+    std::vector<Part> Marks() {
+        std::vector<Part> marks;
+        for (const UIMask* mask : Tutorial().Root->GetAllInChildren<UIMask>()) {
+            if (!mask->Object().ActiveInHierarchy()) continue;
+            const UISprite& rim = *mask->Object().GetInChildren<UISprite>();
+            const Rect cutOut = OnScreen(mask->Object(), {{0, 0}, mask->size});
+            marks.push_back({fmt::format("cut-out {}", marks.size() + 1), Hull(cutOut, OnScreen(rim))});
+        }
+        constexpr int kLongestRound = 80;  // frames; the finger's round is 1.2 s and the arrow's 0.8 s
+        std::optional<Rect> arrow, finger;
+        const auto sweep = [](std::optional<Rect>& swept, const UIWidget& widget) {
+            if (!widget.Object().ActiveInHierarchy()) return;
+            swept = swept ? Hull(*swept, OnScreen(widget)) : OnScreen(widget);
+        };
+        for (int frame = 0; frame < kLongestRound; ++frame) {
+            sweep(arrow, *Tutorial().Arrow->GetInChildren<UIWidget>());
+            sweep(finger, *Tutorial().Finger);
+            driver->Wait();
+        }
+        if (arrow) marks.push_back({"the arrow", *arrow});
+        if (finger) marks.push_back({"the finger", *finger});
+        return marks;
+    }
+
+    void ExpectClear(const std::string& where, const std::vector<Part>& marks) {
+        SceneObject& box = *Tutorial().TalkBox;
+        ASSERT_TRUE(box.ActiveInHierarchy()) << where;
+        std::vector<Part> parts;
+        for (const UIWidget* part : box.GetAllInChildren<UIWidget>()) {
+            if (part->Object().ActiveInHierarchy()) parts.push_back({part->Object().name, OnScreen(*part)});
+        }
+        const Rect safe = Screen::SafeArea();
+        for (const Part& part : parts) {
+            EXPECT_TRUE(Covers(Grown(safe, kTolerance), part.rect))
+                << where << ": the talk box's " << part.name << " " << Describe(part.rect) << " leaves the safe area "
+                << Describe(safe);
+            for (const Part& mark : marks) {
+                EXPECT_FALSE(Overlap(Grown(part.rect, -kTolerance), mark.rect))
+                    << where << ": the talk box's " << part.name << " " << Describe(part.rect) << " covers "
+                    << mark.name << " " << Describe(mark.rect);
+            }
+        }
+        const UILabel& label = *Tutorial().TalkLabel;
+        const Rect text = OnScreen(label.Object(), label.Bounds());
+        const auto frame = std::ranges::find(parts, std::string("talk_box"), &Part::name);
+        ASSERT_NE(frame, parts.end()) << where;
+        EXPECT_TRUE(Covers(Grown(frame->rect, kTolerance), text))
+            << where << ": the text " << Describe(text) << " leaves the talk box " << Describe(frame->rect);
+    }
+
+    std::optional<Driver> driver;
+};
+
+TEST_P(TutorialLayoutTest, TheTalkBoxLeavesAllThatItExplainsInViewAndStaysOnTheScreen) {
+    driver->StartUp();
+    std::set<int> stages;
+    for (const TutorialInfo& page : TutorialManager::Instance->List_TutoInfo) stages.insert(page.m_Stage);
+    TableDataManager& texts = *TableDataManager::Instance;
+    int seen = 0;
+    for (const int stage : stages) {
+        driver->StartTutorial(stage);
+        for (const TutorialInfo& page : Tutorial().List_TutoInfo) {
+            if (page.m_Stage != stage || !page.m_TextTableIndex) continue;
+            texts.SetCurrentLanguage(Language::EN);
+            Show(page);
+            const std::vector<Part> marks = Marks();
+            for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
+                texts.SetCurrentLanguage(static_cast<Language>(language));
+                Show(page);
+                ExpectClear(fmt::format("stage {} page {} at {} in {}", stage, page.m_Page, GetParam().Name(),
+                                        kLanguageCodes[language]),
+                            marks);
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, TutorialLayoutTest, testing::ValuesIn(Shapes()),
+                         [](const auto& shape) { return shape.param.Name(); });
+
+}  // namespace
+}  // namespace marzipan
