@@ -97,6 +97,13 @@ void Resize(Call& call) {
     Screen::Resize(size->width, size->height);
 }
 
+/// The bands of the screen that a notch or the system's bars cover, in pixels.
+void SetInsets(Call& call) {
+    const int top = call.Read<int>("the top band's height"), bottom = call.Read<int>("the bottom band's height");
+    if (top < 0 || bottom < 0 || top + bottom >= Screen::Height()) throw PlaytestError("the bands leave no screen");
+    Screen::SetUnsafeBands(top, bottom);
+}
+
 /// `service ads_show fail`, `service games late`, `service all ok`.
 void Service(Call& call) {
     const auto name = call.Read<std::string>("a service call");
@@ -116,6 +123,7 @@ const std::map<std::string, void (*)(Call&), std::less<>> kCommands{
     {"background", [](Call& call) { call.driver.Background(); }},
     {"foreground", [](Call& call) { call.driver.Foreground(); }},
     {"resize", Resize},
+    {"inset", SetInsets},
     {"clock", [](Call& call) { Clock::Jump(TimeSpan::FromSeconds(call.Read<int>("a number of seconds"))); }},
     {"service", Service},
     {"stage", StartStage},
