@@ -39,9 +39,10 @@ struct Inherited {
     int groupDepth = 0;
     float alpha = 1;
     Rect clip;
-    /// Inside the view: the path so far. Outside it: null.
+    /// The names from the view down; null above the view.
     const std::string* path = nullptr;
     int frame = -1;
+    const SceneObject* list = nullptr;
 };
 
 bool IsEmpty(const Rect& rect) {
@@ -52,32 +53,35 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
-const InterfaceRoot& MainInterface() {
-    return *Scene::Current().Root().GetInChildren<InterfaceRoot>();
-}
-
 /// Pixels on the screen for one layout unit.
 float PixelsPerUnit() {
-    return Screen::Size().y / MainInterface().VisibleSize().y;
+    return Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
 }
 
-Rect ToUnits(const Rect& pixels) {
-    const float scale = PixelsPerUnit();
-    return {pixels.min / scale, pixels.max / scale};
+Rect ToUnits(const Rect& pixels, float pixelsPerUnit) {
+    return {pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
 }
 
 class Collector {
 public:
-    Collector(const SceneObject* view, std::vector<LayoutPart>& parts) : m_view(view), m_parts(parts) {
+    Collector(const SceneObject* view, std::vector<LayoutPart>& parts)
+        : m_view(view), m_parts(parts), m_pixelsPerUnit(PixelsPerUnit()) {
         const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
         const float scale = camera.PixelsPerUnit();
         m_worldToScreen = {{scale, 0}, {0, scale}, 1, {camera.WorldToScreen({0, 0, 0}), 0}};
     }
 
     void Run() {
-        for (const SceneObject* root : Scene::Current().Roots()) {
-            if (root && root->ActiveInHierarchy()) Visit(*root, {.clip = {{0, 0}, Screen::Size()}});
+        if (!m_view->ActiveInHierarchy()) return;
+        // What the view takes over from those above it.
+        std::vector<const SceneObject*> above;
+        for (const SceneObject* parent = m_view->Parent(); parent; parent = parent->Parent()) above.push_back(parent);
+        Inherited from{.clip = {{0, 0}, Screen::Size()}};
+        for (auto parent = above.rbegin(); parent != above.rend(); ++parent) {
+            if (!Inherit(**parent, from)) return;
         }
+        Visit(*m_view, from);
+
         // The parts were added in the order of the tree; the painter sorts them.
         std::vector<std::size_t> ranks(m_orders.size());
         for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = i;
@@ -86,23 +90,24 @@ public:
     }
 
 private:
-    void Visit(const SceneObject& object, Inherited from) {
+    /// False if nothing of the object can be seen.
+    bool Inherit(const SceneObject& object, Inherited& from) const {
         from.toWorld = from.toWorld * object.LocalTransform();
         if (const DrawGroup* group = object.Group()) {
             from.groupDepth = group->depth;
             from.alpha *= group->alpha;
-            if (from.alpha <= 0) return;
             if (group->clip) from.clip = Intersection(from.clip, Pixels(*group->clip, from));
         }
-        std::string path;
-        if (&object == m_view) {
-            path = object.name;
-        } else if (from.path) {
-            path = *from.path + "/" + object.name;
-        }
-        if (!path.empty()) from.path = &path;
+        return from.alpha > 0;
+    }
 
-        if (from.path && object.GetLayer() == Layer::Interface) {
+    void Visit(const SceneObject& object, Inherited from) {
+        if (!Inherit(object, from)) return;
+        const std::string path = from.path ? *from.path + "/" + object.name : object.name;
+        from.path = &path;
+        if (object.Get<UIScrollView>()) from.list = &object;
+
+        if (object.GetLayer() == Layer::Interface) {
             if (const SceneObject* frame = FrameChild(object)) {
                 from.frame = static_cast<int>(m_parts.size());
                 const UISprite& sprite = *frame->Get<UISprite>();
@@ -166,13 +171,17 @@ private:
              const std::string& path, const Affine& toWorld) {
         const Rect pixels = Intersection(BoundsOf(local, m_worldToScreen * toWorld), from.clip);
         if (IsEmpty(pixels)) return;
-        m_parts.push_back({kind, &object, ToUnits(pixels), path, 0, kind == LayoutPart::Kind::Frame ? -1 : from.frame});
+        if (kind == LayoutPart::Kind::Button && Covers(pixels, {{0, 0}, Screen::Size()}))
+            kind = LayoutPart::Kind::TouchLayer;
+        m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0,
+                           kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list});
         m_orders.push_back({from.groupDepth, depth, -toWorld.origin.z, m_orders.size()});
     }
 
     const SceneObject* m_view;
     std::vector<LayoutPart>& m_parts;
     std::vector<DrawOrder> m_orders;
+    float m_pixelsPerUnit;
     Affine m_worldToScreen;
 };
 
@@ -181,7 +190,7 @@ std::string Describe(const Rect& rect) {
 }
 
 std::string Describe(const LayoutPart& part) {
-    constexpr std::string_view kKinds[] = {"text", "button", "panel", "frame", "picture", "shade"};
+    constexpr std::string_view kKinds[] = {"text", "button", "panel", "frame", "picture", "shade", "touch layer"};
     std::string what = fmt::format("{} {} {}", kKinds[static_cast<int>(part.kind)], part.path, Describe(part.rect));
     if (const auto* label = part.object->Get<UILabel>(); label && part.kind == LayoutPart::Kind::Text) {
         std::string text = label->GetText();
@@ -228,21 +237,9 @@ bool SitsOnFrameEdge(const LayoutPart& part) {
     return parent && parent->name == "Head" && (name == "ribbon" || name == "Title" || name == "Close");
 }
 
-/// Catches every touch that nothing else takes, such as the layer that starts a stage. It is no button to look at.
-bool CoversScreen(const LayoutPart& part) {
-    const Vector2 screen = Screen::Size() / PixelsPerUnit();
-    return part.rect.min.x <= kTolerance && part.rect.min.y <= kTolerance && part.rect.max.x >= screen.x - kTolerance &&
-           part.rect.max.y >= screen.y - kTolerance;
-}
-
-/// The rows of a list scroll under what lies in front of the list.
-const UIScrollView* ScrollingIn(const LayoutPart& part) {
-    return part.object->GetInParent<UIScrollView>();
-}
-
 /// Whether the two can meet without a fault: different layers of a view, or one inside the other.
 bool AreApart(const LayoutPart& a, const LayoutPart& b) {
-    return ScrollingIn(a) != ScrollingIn(b) || IsWithin(*a.object, *b.object) || IsWithin(*b.object, *a.object);
+    return a.list != b.list || IsWithin(*a.object, *b.object) || IsWithin(*b.object, *a.object);
 }
 
 /// Two equal texts in one place read as one: a text that is written again on top to colour it.
@@ -296,12 +293,12 @@ public:
     std::vector<std::string> Faults() {
         for (const LayoutPart& part : m_parts) {
             if (Is(part, LayoutPart::Kind::Text)) JudgeText(part);
-            if (Is(part, LayoutPart::Kind::Button) && !CoversScreen(part)) JudgeButton(part);
+            if (Is(part, LayoutPart::Kind::Button)) JudgeButton(part);
             if (Is(part, LayoutPart::Kind::Panel)) JudgeInFrame(part);
             if (Is(part, LayoutPart::Kind::Frame)) JudgeOnScreen(part);
         }
         for (const LayoutPart& banner : m_banners) {
-            if (const std::string out = Overhang(banner.rect, SafeLayoutArea()); !out.empty())
+            if (const std::string out = Overhang(banner.rect, m_safeArea); !out.empty())
                 Fault("{} reaches out of the safe area by {}", Describe(banner), out);
         }
         return std::move(m_faults);
@@ -324,7 +321,7 @@ private:
             if (Is(other, LayoutPart::Kind::Text) && &other > &text && Meet(text.rect, other.rect) &&
                 !Repeats(text, other))
                 Fault("{} overlaps {}", Describe(text), Describe(other));
-            if (Is(other, LayoutPart::Kind::Button) && !CoversScreen(other) && Meet(text.rect, other.rect))
+            if (Is(other, LayoutPart::Kind::Button) && Meet(text.rect, other.rect))
                 Fault("{} lies on {}", Describe(text), Describe(other));
             if (Is(other, LayoutPart::Kind::Picture)) {
                 if (const std::optional<float> room = RoomBeside(text, other); room && *room < kRoomBesideText)
@@ -336,7 +333,7 @@ private:
     void JudgeButton(const LayoutPart& button) {
         JudgeInFrame(button);
         for (const LayoutPart& other : m_parts) {
-            if (&other <= &button || !Is(other, LayoutPart::Kind::Button) || CoversScreen(other)) continue;
+            if (&other <= &button || !Is(other, LayoutPart::Kind::Button)) continue;
             if (!AreApart(button, other) && Meet(button.rect, other.rect))
                 Fault("{} overlaps {}", Describe(button), Describe(other));
         }
@@ -360,7 +357,7 @@ private:
     }
 
     void JudgeOnScreen(const LayoutPart& part) {
-        if (const std::string out = Overhang(part.rect, SafeLayoutArea()); !out.empty())
+        if (const std::string out = Overhang(part.rect, m_safeArea); !out.empty())
             Fault("{} reaches out of the safe area by {}", Describe(part), out);
         for (const LayoutPart& banner : m_banners) {
             if (!IsWithin(*part.object, *banner.object) && Meet(part.rect, banner.rect))
@@ -370,6 +367,7 @@ private:
 
     std::vector<LayoutPart> m_parts;
     std::vector<LayoutPart> m_banners;
+    Rect m_safeArea = SafeLayoutArea();
     std::span<const std::string_view> m_beyondFrame;
     std::vector<std::string> m_faults;
 };
@@ -396,7 +394,7 @@ std::vector<LayoutPart> ProbeBanners() {
 }
 
 Rect SafeLayoutArea() {
-    return ToUnits(Screen::SafeArea());
+    return ToUnits(Screen::SafeArea(), PixelsPerUnit());
 }
 
 std::vector<std::string> FindLayoutFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame) {

@@ -11,8 +11,9 @@ namespace marzipan {
 /// One thing that the layout check looks at, as it stands on the screen now: in layout units from the screen's lower
 /// left corner, cut by the clips above it.
 struct LayoutPart {
-    /// A panel is a nine-slice picture, which things are written and set on; a shade dims all behind it.
-    enum class Kind { Text, Button, Panel, Frame, Picture, Shade };
+    /// A panel is a nine-slice picture, which things are written and set on; a shade dims all behind it. A touch
+    /// layer is a button over the whole screen that catches what nothing else takes, and no button to look at.
+    enum class Kind { Text, Button, Panel, Frame, Picture, Shade, TouchLayer };
 
     Kind kind;
     const SceneObject* object;
@@ -23,6 +24,8 @@ struct LayoutPart {
     std::size_t order;
     /// The window frame that it lies in, or -1 on a screen or a window without one. Indexes the parts.
     int frame = -1;
+    /// The scrolling list whose rows it belongs to, if any.
+    const SceneObject* list = nullptr;
 };
 
 /// All of a screen or a window that can be seen now.
