@@ -1,6 +1,7 @@
 #include "support/layout_probe.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
@@ -42,6 +43,7 @@ struct Inherited {
     /// The names from the view down; null above the view.
     const std::string* path = nullptr;
     int frame = -1;
+    /// The nearest scrolling list above.
     const SceneObject* list = nullptr;
 };
 

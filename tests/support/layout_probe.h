@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,8 +41,8 @@ Rect SafeLayoutArea();
 /// Breaks the rules of layout in `view`:
 /// - each text lies inside the panel that it is written on, and inside its frame;
 /// - it meets no other text and no button but its own, and has room beside the pictures drawn after it;
-/// - each button lies inside its frame, and meets no other;
-/// - all of it lies inside the safe area and clear of the banners, and so do the banners.
+/// - each button, and each panel, lies inside its frame, and no two buttons meet;
+/// - its texts, buttons and frames lie inside the safe area and clear of the banners, and so do the banners.
 /// The ribbon and the close button on a frame's edge may leave the frame, and so may what `beyondFrame` names by path.
 /// The rows of a list scroll under what lies in front of it, and a panel with its own shade hides what lies behind it.
 /// One line for each fault, naming the two things that meet.

@@ -344,10 +344,10 @@ protected:
         for (const Mode mode :
              {Mode{"free", kFreeStage, 1}, Mode{"video", kPaidStage, 1}, Mode{"gold", kPaidStage, 2}}) {
             if (MatchManager::Instance->m_StageIndex != mode.stage) ASSERT_NO_FATAL_FAILURE(StartStage(mode.stage));
-            for (int type = 0; type < 6; ++type) {
-                CheckWindow<GameContinueWindow>(
-                    WindowIds::game_continue_window, fmt::format("{}, type {}", mode.name, type),
-                    [&](auto& window) { window.SetUI(static_cast<GameContinueType>(type), mode.failCount); });
+            for (const GameContinueType type : MembersOf<GameContinueType>()) {
+                CheckWindow<GameContinueWindow>(WindowIds::game_continue_window,
+                                                fmt::format("{}, {}", mode.name, NameOf(type)),
+                                                [&](auto& window) { window.SetUI(type, mode.failCount); });
             }
         }
         CheckWindow(WindowIds::shop_window, "over a stage");
@@ -370,8 +370,9 @@ protected:
 
     void ExpectEveryWindowSeen() {
         std::set<WindowIds> all;
-        for (int id = static_cast<int>(WindowIds::none) + 1; id < static_cast<int>(WindowIds::end); ++id)
-            all.insert(static_cast<WindowIds>(id));
+        for (const WindowIds id : MembersOf<WindowIds>()) {
+            if (id != WindowIds::none && id != WindowIds::end) all.insert(id);
+        }
         EXPECT_EQ(m_seen, all);
     }
 
@@ -400,7 +401,6 @@ using LayoutCheckTest = MapFixture;
 TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
     OpenMap();
     Windows().CloseAll();
-    using testing::AllOf;
     using testing::HasSubstr;
     struct Case {
         std::string_view name;
