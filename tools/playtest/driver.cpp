@@ -92,6 +92,7 @@ Driver::Driver(const DriverOptions& options) : m_seed(options.seed) {
     Resources::ClearOverrides();
     options.dataFolder.empty() ? UserData::OpenInMemory() : UserData::Open(options.dataFolder);
     Screen::Resize(options.size.width, options.size.height);
+    Screen::SetUnsafeBands(0, 0);
     Random::Seed(m_seed);
     Device::SetUrlOpener([this](const std::string& url) { m_openedUrls.push_back(url); });
     Boot(*start);
