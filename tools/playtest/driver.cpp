@@ -225,7 +225,12 @@ void Driver::StartStage(const Stage& stage, int number) {
     Launch(number);
 }
 
-void Driver::Launch(int number) {
+void Driver::StartUncheckedStage(const Stage& stage, int number) {
+    StartUp();
+    Launch(number, &stage);
+}
+
+void Driver::Launch(int number, const Stage* unchecked) {
     // A first run begins stage 1 by itself, a frame after the start-up.
     Wait(2);
     MatchManager& match = *MatchManager::Instance;
@@ -235,7 +240,14 @@ void Driver::Launch(int number) {
     GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
     Random::Seed(m_seed);
     match.SetBackground(number);
-    match.StartGame(number);
+    if (unchecked) {
+        // What the controller does with a stage that it has loaded.
+        match.m_StageIndex = number;
+        WindowManager::Instance->CloseAll();
+        match.StartGame(*unchecked);
+    } else {
+        match.StartGame(number);
+    }
     if (!InStage()) {
         match.m_DataSet = packagedSet;
         throw PlaytestError(fmt::format("stage {} is missing or invalid", number));

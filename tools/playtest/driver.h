@@ -81,6 +81,9 @@ public:
     void StartStage(int number);
     /// The same for a record of our own, which stands in for stage `number`.
     void StartStage(const Stage& stage, int number = 1);
+    /// The same without the validation that every loaded stage passes, as if the record had reached the game some
+    /// other way.
+    void StartUncheckedStage(const Stage& stage, int number = 1);
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
     std::uint64_t Seed() const { return m_seed; }
 
@@ -99,7 +102,8 @@ public:
 
 private:
     void Boot(DateTime now);
-    void Launch(int number);
+    /// Plays `unchecked` if there is one, and otherwise what the game loads for `number`.
+    void Launch(int number, const Stage* unchecked = nullptr);
 
     std::uint64_t m_seed;
     std::vector<std::string> m_openedUrls;
