@@ -83,8 +83,7 @@ std::optional<int> MissionManager::CountOnBoard(const MissionInfo& goal) const {
 
 // The hits that those layers can take.
 int MissionManager::CheckPanelCnt(PanelType type) const {
-    return SumLayers(*m_stage, type,
-                     [](const PanelData& layer, int) { return std::clamp(layer.defence, 0, kMostLayerHits); });
+    return SumLayers(*m_stage, type, [](const PanelData& layer, int) { return LayerHits(layer.defence); });
 }
 
 int MissionManager::CheckPanelCnt_NotDef(PanelType type) const {
