@@ -81,11 +81,11 @@ public:
     void StartStage(int number);
     /// The same for a record of our own, which stands in for stage `number`.
     void StartStage(const Stage& stage, int number = 1);
-    /// Starts a stage with its tutorial, and runs until the first page has come in and waits for the player.
-    void StartTutorial(int number);
     /// The same without the validation that every loaded stage passes, as if the record had reached the game some
     /// other way.
     void StartUncheckedStage(const Stage& stage, int number = 1);
+    /// Starts a stage with its tutorial, and runs until the first page has come in and waits for the player.
+    void StartTutorial(int number);
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
     std::uint64_t Seed() const { return m_seed; }
 
