@@ -94,6 +94,18 @@ TEST_F(PanelTest, AGroupOfCagedPiecesComesToRestWhateverTheStrengthOfItsCages) {
     EXPECT_EQ(GoalLeft(), 0);
 }
 
+// A matched line piece bursts a moment after the rest of its group. In a cage the cage takes that hit instead, and the
+// turn must not come to rest while the hit is still on its way.
+TEST_F(PanelTest, TheTurnWaitsForTheLateHitsOnCagedLinePieces) {
+    TestStage stage({"R", "R", "G"});
+    for (const int y : {0, 1, 2}) stage.Layer({0, y}, Lolly_Cage, 2).Piece({0, y}, ItemType::Line_X, ColorType::RED);
+    Start(stage);
+    Cell({0, 2}).m_item->SetColor(ColorType::RED);
+    Cell({0, 2}).IsMatchingCheck = true;
+    PlayOut();
+    for (const int y : {0, 1, 2}) EXPECT_EQ(Cell({0, y}).GetPanel(Lolly_Cage), nullptr) << y;
+}
+
 // A stage may reach the game past validation, with layers that have no defence left. The cell hits only a layer that
 // has some, so each takes one hit instead of none.
 TEST_F(PanelTest, ALayerThatAStageLeftWithoutDefenceTakesOneHit) {

@@ -24,7 +24,7 @@ namespace {
 using Boards = MatchManager::Boards;
 
 bool IsBusy(const Board* cell) {
-    return cell->IsItemBrusting || cell->IsDropAnim || cell->PanelBrustingCount > 0;
+    return cell->IsItemBrusting || cell->IsPanelBrusting || cell->IsDropAnim || cell->PanelBrustingCount > 0;
 }
 
 // A run lists the cells on one side of its anchor and then those on the other.
