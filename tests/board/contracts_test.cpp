@@ -102,6 +102,13 @@ TEST_F(ContractTest, ACellStillHeldWhenTheBoardRestsStops) {
     EXPECT_DEATH(SpareMove(), "the board rests, but cell 4 4 is still held by a rainbow volley since frame [0-9]+");
 }
 
+TEST_F(ContractTest, AnUnsoundBoardAtRestStops) {
+    Start(TestStage());
+    // The turn does not wait on this mark, so a hit that forgets to clear it goes unnoticed but for the check.
+    Cell(kAt).IsPanelBrusting = true;
+    EXPECT_DEATH(SpareMove(), "the board rests, but cell 4 4 is still being hit");
+}
+
 }  // namespace
 }  // namespace marzipan
 
