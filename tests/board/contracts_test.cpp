@@ -3,7 +3,10 @@
 
 #include "board/contracts.h"
 
+#include <fmt/core.h>
+
 #include "board/board_fixture.h"
+#include "platform/scene/game_time.h"
 
 namespace marzipan {
 namespace {
@@ -31,9 +34,11 @@ TEST_F(ContractTest, AHitAnsweredTwiceStops) {
     auto& layer = cell.Object().AddChild("faulty layer").Add<TwiceAnsweringLayer>();
     layer.Init(&cell, PanelType::Bread_Block, 1, 0, {});
     cell.m_listPanel.push_back(&layer);
-    EXPECT_DEATH(cell.Brust(kRangeBurst),
-                 "Broken contract in frame [0-9]+: the Bread_Block layer in cell 4 4 answered "
-                 "its hit of frame [0-9]+ a second time; the first was in frame [0-9]+");
+    const std::int64_t frame = Time::Frame();
+    EXPECT_DEATH(cell.Brust(kRangeBurst), fmt::format("Broken contract in frame {0}: the Bread_Block layer in cell 4 4 "
+                                                      "answered its hit of frame {0} a second time; the first was in "
+                                                      "frame {0}",
+                                                      frame));
 }
 
 TEST_F(ContractTest, AnAnswerLetGoUnusedStops) {
@@ -52,6 +57,7 @@ TEST_F(ContractTest, AnAnswerLetGoUnusedStops) {
 TEST_F(ContractTest, APieceThatGoesBackToThePoolOwingAnAnswerStops) {
     Start(TestStage().Piece(kAt, ItemType::Misson_Food1));
     // A food piece is served for a while before it answers.
+    const std::int64_t asked = Time::Frame();
     Cell(kAt).Take();
     driver.Wait(5);
     EXPECT_DEATH(
@@ -59,8 +65,9 @@ TEST_F(ContractTest, APieceThatGoesBackToThePoolOwingAnAnswerStops) {
             Cell(kAt).ItemDestroy();
             driver.Wait();
         },
-        "the Misson_Food1 piece in cell 4 4 went back to the pool in frame [0-9]+, and will never answer its "
-        "collection of frame [0-9]+");
+        fmt::format("the Misson_Food1 piece in cell 4 4 went back to the pool in frame {}, and will never answer its "
+                    "collection of frame {}",
+                    asked + 5, asked));
 }
 
 TEST_F(ContractTest, AStageLeftWhileAnAnswerNoLongerHoldsTheTurnStops) {
