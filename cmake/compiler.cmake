@@ -10,6 +10,8 @@ endif()
 option(MARZIPAN_WERROR "Treat warnings as errors" ON)
 option(MARZIPAN_SANITIZE "Check addresses and undefined behaviour at run time" OFF)
 option(MARZIPAN_FUZZ "Build marzipan-fuzz, and let it follow the code of the readers" OFF)
+option(MARZIPAN_CONTRACTS "Keep account of the answers that the turn waits for, and check every rest of the board"
+    ${MARZIPAN_SANITIZE})
 set(MARZIPAN_PACK_CACHE ${PROJECT_SOURCE_DIR}/build/pack-cache CACHE PATH
     "Where the packer keeps rendered art and sound; the presets share it")
 
@@ -30,6 +32,11 @@ if(MARZIPAN_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(MARZIPAN_CONTRACTS)
+    # See board/contracts.h.
+    add_compile_definitions(MARZIPAN_CONTRACTS)
 endif()
 
 find_program(CCACHE ccache)

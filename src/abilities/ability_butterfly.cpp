@@ -5,6 +5,7 @@
 #include "abilities/ability_manager.h"
 #include "abilities/ability_support.h"
 #include "abilities/effects/effect_manager.h"
+#include "board/contracts.h"
 #include "board/items/special_items.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -41,6 +42,7 @@ Routine AbilityManager::Co_Ability_Butterfly(Board* bd, ColorType color, ItemTyp
     Board* targetBoard = GetFlyTargetBoard(bd->IsJamBoard);
     if (!targetBoard) co_return;
     Reserve(*targetBoard, true);
+    contract::Reserve(*targetBoard, Reserver::Butterfly);
 
     auto& butterfly = *static_cast<ButterFlyItem*>(bd->CreateItem(ItemType::Butterfly, color));
     butterfly.Animation_Fly();
@@ -80,6 +82,7 @@ void AbilityManager::EndFlight(const Flight& flight) {
     m_flights.erase(std::ranges::find_if(m_flights, [&](const Flight& other) {
         return other.targetBoard == flight.targetBoard && other.butterfly.Get() == flight.butterfly.Get();
     }));
+    contract::Release(*flight.targetBoard, Reserver::Butterfly);
     // Several can be bound for one quarter of a cake; the last to arrive frees it.
     if (std::ranges::find(m_flights, flight.targetBoard, &Flight::targetBoard) == m_flights.end()) {
         Reserve(*flight.targetBoard, false);

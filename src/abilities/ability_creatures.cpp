@@ -5,6 +5,7 @@
 #include "abilities/effects/effect_manager.h"
 #include "abilities/effects/ghost_effect.h"
 #include "abilities/swapped_pair.h"
+#include "board/contracts.h"
 #include "board/panels/cake_panel.h"
 #include "core/data/kinds.h"
 #include "engine/match_manager.h"
@@ -126,6 +127,7 @@ Routine AbilityManager::Haunt(PieceRef ghost, Board* board) {
         // Each little ghost stays until the last has had its time.
         const auto flightsLeft = static_cast<float>(kGhostFlights - std::ssize(targets));
         target->IsItemBrusting = true;
+        contract::Reserve(*target, Reserver::Ghost);
         targets.push_back(target);
         SceneObject& from = ghost ? ghost->Object() : board->Object();
         SceneObject& to = target->m_item->Object();
@@ -138,6 +140,7 @@ Routine AbilityManager::Haunt(PieceRef ghost, Board* board) {
 
     for (Board* target : targets) {
         target->IsItemBrusting = false;
+        contract::Release(*target, Reserver::Ghost);
         if (!target->m_item) continue;
         target->GenItem(ItemType::Bomb, ColorType::Rnd);
         target->Brust({.delay = kGhostFuseSeconds, .sound = true});

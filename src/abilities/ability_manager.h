@@ -15,7 +15,8 @@ class CakePanel;
 ///
 /// `Ability_X` starts the routine that `Co_Ability_X` returns. Abilities run on this object, so they outlive the piece
 /// that started them, and several may run at once. Each calls its `complete` exactly once and releases the cells it
-/// reserved, whatever has become of the pieces meanwhile.
+/// reserved, whatever has become of the pieces meanwhile. Reservations are told to `contract::Reserve` and `Release`,
+/// which the contracts build checks.
 class AbilityManager : public Component, public SceneInstance<AbilityManager> {
 public:
     /// Seconds from cell to cell along a row or column, along a diagonal, and from ring to ring.

@@ -5,6 +5,7 @@
 #include "abilities/effects/effect_manager.h"
 #include "abilities/effects/rainbow_convert_effect.h"
 #include "abilities/swapped_pair.h"
+#include "board/contracts.h"
 #include "board/items/normal_item.h"
 #include "board/items/special_items.h"
 #include "engine/match_manager.h"
@@ -106,6 +107,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
     for (Board* cell : m_MatchMgr->m_ListBoard) {
         if (!IsColorTarget(*cell, color) || cell->IsDropAnim || cell->IsItemBrusting) continue;
         cell->IsItemBrusting = true;
+        contract::Reserve(*cell, Reserver::RainbowVolley);
         reserved.push_back(cell);
     }
     ShuffleList(reserved);
@@ -120,6 +122,7 @@ Routine AbilityManager::Co_Ability_RainBowColorBrust(Board* board, ColorType col
     for (Board* cell : reserved) {
         if (auto* struck = dynamic_cast<IRainbowBurst*>(cell->m_item)) struck->isRainbowBurst = true;
         cell->IsItemBrusting = false;
+        contract::Release(*cell, Reserver::RainbowVolley);
         cell->Brust(kAimedBurst);
         SpreadJam(*cell, isJam);
     }

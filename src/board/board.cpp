@@ -1,5 +1,6 @@
 #include "board/board.h"
 
+#include "board/contracts.h"
 #include "board/items/item.h"
 #include "board/items/item_manager.h"
 #include "board/panels/bottle_cage_panel.h"
@@ -21,8 +22,13 @@ namespace {
 constexpr float kAppearScale = 0.5f;
 constexpr float kAppearSeconds = 0.1f;
 
+void ReturnToPool(Panel& panel) {
+    contract::ReturnsToPool(panel);
+    ObjectPool::Instance->Restore(panel.Object());
+}
+
 void RestoreAll(const auto& panels) {
-    for (Panel* panel : panels) ObjectPool::Instance->Restore(panel->Object());
+    for (Panel* panel : panels) ReturnToPool(*panel);
 }
 
 }  // namespace
@@ -186,7 +192,7 @@ Board* Board::FindWarpPartner(PanelType type, int pair) const {
 }
 
 void Board::PanelDestroy() {
-    if (Panel* tile = std::exchange(m_defaultPanel, nullptr)) ObjectPool::Instance->Restore(tile->Object());
+    if (Panel* tile = std::exchange(m_defaultPanel, nullptr)) ReturnToPool(*tile);
     if (m_maskX) std::exchange(m_maskX, nullptr)->Destroy();
     if (m_maskY) std::exchange(m_maskY, nullptr)->Destroy();
     RestoreAll(m_listPanel);
@@ -198,7 +204,7 @@ void Board::PanelDestroy(PanelType type) {
 }
 
 void Board::PanelDestroy(Panel* panel) {
-    if (std::erase(m_listPanel, panel) > 0) ObjectPool::Instance->Restore(panel->Object());
+    if (std::erase(m_listPanel, panel) > 0) ReturnToPool(*panel);
 }
 
 Item* Board::GenItem(ItemType type, ColorType color, GenItemOptions options) {

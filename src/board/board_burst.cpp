@@ -1,4 +1,5 @@
 #include "board/board.h"
+#include "board/contracts.h"
 #include "board/items/item.h"
 #include "engine/match_manager.h"
 
@@ -36,7 +37,7 @@ Routine Board::Co_Brust(BurstOptions options) {
     const Action complete = BurstCompletion(options.comboScore);
     if (m_item) {
         m_item->m_BrustSound = options.sound;
-        m_item->Brust(complete);
+        m_item->Brust(contract::PieceAnswer(*m_item, *this, "burst", complete));
     } else {
         complete();
     }
@@ -45,7 +46,7 @@ Routine Board::Co_Brust(BurstOptions options) {
 void Board::CombineBrust(ItemType combinetype) {
     if (IsItemBrusting || !m_item) return;
     BeginItemBurst();
-    m_item->CombineBrust(combinetype, BurstCompletion(false));
+    m_item->CombineBrust(combinetype, contract::PieceAnswer(*m_item, *this, "combination", BurstCompletion(false)));
 }
 
 void Board::BeginItemBurst() {
@@ -104,7 +105,7 @@ void Board::LeaveNextItem(ColorType color) {
 void Board::Take() {
     if (IsItemBrusting || !m_item) return;
     IsItemBrusting = true;
-    m_item->Take([this] { StartRoutine(Co_TakeComplete()); });
+    m_item->Take(contract::PieceAnswer(*m_item, *this, "collection", [this] { StartRoutine(Co_TakeComplete()); }));
 }
 
 Routine Board::Co_TakeComplete() {
@@ -127,10 +128,10 @@ void Board::AroundBrust() {
 void Board::TakeSideHit(Board* from) {
     if (IsNowItemBrust() && IsItemArountBrust()) {
         BeginItemBurst();
-        m_item->Brust([this] {
+        m_item->Brust(contract::PieceAnswer(*m_item, *this, "side burst", [this] {
             ScoreItem(false);
             StartRoutine(Co_ItemBrustComplete());
-        });
+        }));
     } else if (IsPanelArountBrust()) {
         PanelBrust(from);
     }
@@ -155,7 +156,7 @@ void Board::PanelBrust(Board* arroundRoot) {
     IsPanelBrusting = true;
     m_PanelScoreDelay = true;
     ShowSore_Init(this, ColorType::None);
-    target->Brust(arroundRoot, [this, life = target->Object().CurrentLife()](bool taken, Panel* panel) {
+    auto answer = [this, life = target->Object().CurrentLife()](bool taken, Panel* panel) {
         m_PanelScoreDelay = false;
         if (taken) {
             m_BrustScore += panel->DestoryScore;
@@ -164,7 +165,8 @@ void Board::PanelBrust(Board* arroundRoot) {
             IsPanelBrusting = false;
             --PanelBrustingCount;
         }
-    });
+    };
+    target->Brust(arroundRoot, contract::HitAnswer(*target, *this, std::move(answer)));
 }
 
 Routine Board::Co_PanelBrustComplete(Panel* panel, Life life) {

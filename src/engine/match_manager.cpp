@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "abilities/ability_manager.h"
+#include "board/contracts.h"
 #include "board/items/item_manager.h"
 #include "core/data_manager.h"
 #include "core/game_manager.h"
@@ -136,6 +137,7 @@ void MatchManager::StartGame(const Stage& stage) {
 
 // A stage can be left at any frame. This ends all that is still under way, and drops what that would have released.
 void MatchManager::AbandonStage(StageReset moment) {
+    contract::StageLeft();
     StopAllRoutines();
     MissionManager::Instance->StopAllRoutines();
     AbilityManager::Instance->Reset();

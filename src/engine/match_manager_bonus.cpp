@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "abilities/effects/effect_manager.h"
+#include "board/contracts.h"
 #include "board/items/item_manager.h"
 #include "board/thrown_piece.h"
 #include "core/object_pool.h"
@@ -179,6 +180,7 @@ Routine MatchManager::Co_DropSpecialItem(ItemType type) {
 Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorType color) {
     board->IsItemBrusting = true;
     board->IsDropAnim = true;
+    contract::Reserve(*board, Reserver::Present);
 
     SceneObject& present = board->CreateItem(type, color)->Object();
     present.SetPosition(kAboveTheField);
@@ -188,6 +190,7 @@ Routine MatchManager::Co_CreateSpecailItem(Board* board, ItemType type, ColorTyp
     board->GenItem(type, color);
     board->IsItemBrusting = false;
     board->IsDropAnim = false;
+    contract::Release(*board, Reserver::Present);
     board->IsMatchingCheck = true;
     EffectManager::Instance->ItemChangeEffect(board->GetBoardPos());
     ObjectPool::Instance->Restore(present);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "board/contracts.h"
 #include "board/items/creature_items.h"
 #include "core/data_manager.h"
 #include "core/game_manager.h"
@@ -15,6 +16,7 @@
 #include "platform/system/log.h"
 #include "platform/system/random.h"
 #include "platform/system/window.h"
+#include "playtest/board_check.h"
 #include "scenes/game_scenes.h"
 #include "services/ad_manager.h"
 #include "ui/tutorial_manager.h"
@@ -95,6 +97,8 @@ Driver::Driver(const DriverOptions& options) : m_seed(options.seed) {
     Screen::SetUnsafeBands(0, 0);
     Random::Seed(m_seed);
     Device::SetUrlOpener([this](const std::string& url) { m_openedUrls.push_back(url); });
+    // Whatever a test or tool plays, a board that comes to rest must be sound.
+    contract::SetRestCheck(&FindBoardFault);
     Boot(*start);
 }
 
@@ -117,6 +121,7 @@ Driver::~Driver() {
     m_application->Shutdown();
     m_application.reset();
     Device::SetUrlOpener({});
+    contract::SetRestCheck(nullptr);
 }
 
 void Driver::Wait(int frames) {

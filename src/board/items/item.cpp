@@ -2,6 +2,7 @@
 
 #include "abilities/ability_manager.h"
 #include "abilities/effects/effect_manager.h"
+#include "board/contracts.h"
 #include "board/items/creature_items.h"
 #include "board/items/item_manager.h"
 #include "core/object_pool.h"
@@ -65,6 +66,7 @@ void Item::CombineBrust(ItemType combinetype, Action /*Complete*/) {
 }
 
 void Item::Destroy() {
+    contract::ReturnsToPool(*this);
     ObjectPool::Instance->Restore(Object());
 }
 

@@ -19,7 +19,8 @@ class UI_ThreeMatch;
 /// A piece: what stands in a cell. It also turns a press and drag into a swap.
 ///
 /// The cell counts as bursting, and the turn waits, until the piece has called the completion that came with `Brust`,
-/// `Take` or `CombineBrust`. So every override calls it exactly once, or hands it to an ability that does.
+/// `Take` or `CombineBrust`. So every override calls it exactly once, or hands it to an ability that does; the
+/// contracts build checks that it does (board/contracts.h).
 class Item : public Component {
 public:
     static constexpr float kDefaultDestroySeconds = 0.25f;

@@ -4,6 +4,7 @@
 
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
+#include "board/contracts.h"
 #include "board/items/item.h"
 #include "board/thrown_piece.h"
 #include "core/data/kinds.h"
@@ -118,6 +119,7 @@ Routine JewelTreePanel::Throw(std::vector<Item*> pieces) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
         // Marked as busy, the target's piece neither bursts nor falls away.
         targets[i]->IsItemBrusting = targets[i]->IsDropAnim = true;
+        contract::Reserve(*targets[i], Reserver::JewelTree);
         SceneObject& piece = pieces[i]->Object();
         flights.push_back(ThrowPiece(piece, piece, targets[i]->GetBoardPos(), {}));
     }
@@ -128,6 +130,7 @@ Routine JewelTreePanel::Throw(std::vector<Item*> pieces) {
         cell.GenItem(pieces[i]->m_ItemType, pieces[i]->m_Color);
         EffectManager::Instance->ItemChangeEffect(cell.GetBoardPos());
         cell.IsItemBrusting = cell.IsDropAnim = false;
+        contract::Release(cell, Reserver::JewelTree);
         cell.IsMatchingCheck = true;
     }
     SoundManager::Instance->PlayEffect("tm");

@@ -53,7 +53,8 @@ public:
 
     void Awake() override;
     virtual void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo);
-    /// Takes a hit; `arroundRoot` is the bursting neighbour of a side hit. A kind that a cell can hit answers once.
+    /// Takes a hit; `arroundRoot` is the bursting neighbour of a side hit. A kind that a cell can hit answers once,
+    /// which the contracts build checks.
     virtual void Brust(Board* /*arroundRoot*/, HitComplete /*complete*/) {}
     /// The entrance of a layer that is made during play.
     virtual void Create() {}

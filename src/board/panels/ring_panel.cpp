@@ -2,6 +2,7 @@
 
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
+#include "board/contracts.h"
 #include "board/piece_draws.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
@@ -21,6 +22,7 @@ void RingPanel::Brust(Board* arroundRoot, HitComplete complete) {
 Routine RingPanel::Co_ItemCombine(Board* arroundRoot) {
     Board& cell = *m_Board;
     cell.IsItemBrusting = true;
+    contract::Reserve(cell, Reserver::Ring);
     if (arroundRoot) cell.ItemDrop(arroundRoot, false);
     while (cell.IsDropAnim) co_await NextFrame();
 
@@ -30,6 +32,7 @@ Routine RingPanel::Co_ItemCombine(Board* arroundRoot) {
     MatchManager::Instance->ScoreTextShow(DestoryScore, &cell, m_Color);
     cell.IsMatchingCheck = true;
     cell.IsItemBrusting = false;
+    contract::Release(cell, Reserver::Ring);
     cell.PanelDestroy(this);
 }
 

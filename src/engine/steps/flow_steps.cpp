@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/contracts.h"
 #include "engine/gravity_displayer.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -23,6 +24,7 @@ void WaitStep::Step_Init() {
 }
 
 void WaitStep::Step_Play() {
+    contract::AtRest();
     if (MatchMgr->ShufflingCheck()) MatchMgr->SetStep(StepType::Shuffling);
 
     if (std::exchange(focuscheck, false)) {
