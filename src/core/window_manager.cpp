@@ -84,8 +84,12 @@ void WindowManager::Close(BaseWindow* win) {
 }
 
 void WindowManager::CloseAll() {
+    CloseAll([](BaseWindow&) { return true; });
+}
+
+void WindowManager::CloseAll(const std::function<bool(BaseWindow&)>& chosen) {
     for (const auto& [id, window] : m_windowList) {
-        if (IsOpen(window.Get())) Dismiss(*window.Get());
+        if (IsOpen(window.Get()) && chosen(*window.Get())) Dismiss(*window.Get());
     }
     BackgroundSetting();
 }

@@ -55,6 +55,8 @@ public:
     void Close(BaseWindow* win);
     void Close(WindowIds id) { Close(GetWindow(id)); }
     void CloseAll();
+    /// Closes the open windows that `chosen` picks, as `CloseAll` does: at once and without a sound.
+    void CloseAll(const std::function<bool(BaseWindow&)>& chosen);
 
     /// Makes a template under the window root; null when there is none.
     SceneObject* Load(std::string_view path);

@@ -166,7 +166,7 @@ void MatchManager::EndGame() {
 }
 
 void MatchManager::SetMatchState(MatchState state) {
-    // The mission window plays out even if the stage has been left, or was lost for want of any move, meanwhile.
+    // No turn starts once the stage has been left, or was lost for want of any move while the mission window played.
     const bool over = !m_gameField->ActiveSelf() || MissionManager::Instance->m_FailType == FailType::ShufflingOver;
     if (state == MatchState::Playing && over) return;
 

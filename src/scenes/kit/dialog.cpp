@@ -85,9 +85,9 @@ UILabel& Dialog::Paragraph(LabelOptions options) const {
     return Label("Paragraph", options);
 }
 
-ButtonParts Dialog::CloseButton(Action onClick) const {
+ButtonParts Dialog::CloseButton(Action onClick, bool silent) const {
     return m_head.PictureButton("Close", "button_close", {.x = m_size.x / 2 - kCloseInset, .y = -kCloseInset},
-                                std::move(onClick));
+                                std::move(onClick), silent);
 }
 
 float Dialog::ContentTop() const {

@@ -33,7 +33,8 @@ public:
     /// Brown text as wide as the frame allows and, unless the options say otherwise, three lines high.
     UILabel& Paragraph(LabelOptions options) const;
     /// The cross on the top right corner, named "Close".
-    ButtonParts CloseButton(Action onClick) const;
+    /// A `silent` one makes no click, for a way out that the window leaves without a sound.
+    ButtonParts CloseButton(Action onClick, bool silent = false) const;
 
     float ContentWidth() const { return m_size.x - 2 * kMargin; }
     float ContentTop() const;

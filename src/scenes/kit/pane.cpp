@@ -109,8 +109,9 @@ ButtonParts Pane::TouchArea(std::string name, const TouchOptions& options, Actio
 }
 
 ButtonParts Pane::PictureButton(std::string name, std::string_view sprite, const PictureOptions& options,
-                                Action onClick) const {
-    ButtonParts parts = TouchArea(std::move(name), {.x = options.x, .y = options.y}, std::move(onClick));
+                                Action onClick, bool silent) const {
+    ButtonParts parts =
+        TouchArea(std::move(name), {.x = options.x, .y = options.y, .silent = silent}, std::move(onClick));
     PictureOptions centred = options;
     centred.x = centred.y = 0;
     SetFace(parts, parts.look.Picture(sprite, centred));

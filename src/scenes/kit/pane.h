@@ -88,9 +88,9 @@ public:
     UILabel& Label(std::string name, const LabelOptions& options) const;
 
     ButtonParts Button(std::string name, const ButtonOptions& options, Action onClick) const;
-    /// A button that is nothing but its picture.
-    ButtonParts PictureButton(std::string name, std::string_view sprite, const PictureOptions& options,
-                              Action onClick) const;
+    /// A button that is nothing but its picture. A `silent` one makes no click.
+    ButtonParts PictureButton(std::string name, std::string_view sprite, const PictureOptions& options, Action onClick,
+                              bool silent = false) const;
     /// A button without a look: add one to its `look`.
     ButtonParts TouchArea(std::string name, const TouchOptions& options, Action onClick) const;
 

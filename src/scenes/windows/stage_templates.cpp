@@ -221,7 +221,7 @@ void BuildGameOverWindow(SceneObject& root) {
     auto& window = root.Add<GameOverWindow>();
     Dialog dialog(root, {.height = 580});
     window.m_title = &dialog.Title();
-    dialog.CloseButton([&] { window.GameOverExit(); });
+    dialog.CloseButton([&] { window.GameOverExit(); }, /*silent=*/true);
 
     dialog.Picture("guide_sad", {.x = 80, .y = 96, .scale = 0.82f});
     dialog.Picture("heart_broken", {.x = -110, .y = 80})

@@ -11,12 +11,11 @@
 namespace marzipan {
 
 void StageWindow::CloseWithTheStage() {
-    WindowManager& windows = *WindowManager::Instance;
-    for (BackBaseWindow* window : windows.BackStack()) {
-        if (!dynamic_cast<StageWindow*>(window)) continue;
-        window->CloseCall = {};
-        windows.Close(window);
-    }
+    WindowManager::Instance->CloseAll([](BaseWindow& window) {
+        if (!dynamic_cast<StageWindow*>(&window)) return false;
+        window.CloseCall = {};
+        return true;
+    });
 }
 
 bool StageWindow::IsBusy() const {
