@@ -17,11 +17,11 @@
 //    it may fill the cell.
 //
 // A junction, a cell with several directions, draws one of them whenever it needs a piece or one lands in it,
-// preferring a source that has a piece to give (`ChangeDropDir`). It passes a pass on only while empty, and a chain
-// does not climb into it, which is why junctions are fall starts of their own. A cell whose piece is bursting or
-// still moving gives nothing, a fixed cell neither gives nor asks, and `m_refilling` stops a pass from climbing a
-// chain that warps lead round in a circle twice. `DropItemRow` at the end is the same for plain columns, which the
-// passes of the game do not use.
+// preferring a source that has a piece to give (`ChangeDropDir`). It asks its source only while empty, and no chain
+// climbs on into it, which is why junctions are fall starts of their own. A cell whose piece is bursting or still
+// moving gives nothing, a fixed cell neither gives nor asks, and `m_refilling` stops a pass from going twice round a
+// chain that warps close into a circle. `DropItemRow` at the end is the same for plain columns, which the passes of
+// the game do not use.
 
 #include <algorithm>
 
