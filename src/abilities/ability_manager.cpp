@@ -6,7 +6,6 @@
 #include "abilities/effects/effect_manager.h"
 #include "abilities/effects/twin_line_effect.h"
 #include "board/items/item_manager.h"
-#include "board/panels/cake_panel.h"
 #include "engine/match_manager.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -64,8 +63,6 @@ void AbilityManager::Reset() {
         if (flight.butterfly) flight.butterfly->Destroy();
     }
     m_freezes = m_cakeBlasts = 0;
-    MatchManager::Instance->SpecialEffect = false;
-    CakePanel::CakePanelAbility = false;
 }
 
 void AbilityManager::FreezeBoard() {

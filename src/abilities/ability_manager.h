@@ -28,7 +28,8 @@ public:
     MatchManager* m_MatchMgr = nullptr;
     EffectManager* m_EffectMgr = nullptr;
 
-    /// Ends every ability without its completion, and lets go of all that they held. For the start of a stage.
+    /// Ends every ability without its completion, with its flights and its own counts of them. For leaving a stage,
+    /// before the pool takes the pieces back; `ResetStageState` then lifts what they held on the board and the cakes.
     void Reset();
 
     /// A blast is still travelling, if only across cells that have nothing to burst.
@@ -121,6 +122,8 @@ public:
     }
 
 private:
+    friend class StageResetTest;
+
     struct Flight {
         PieceRef butterfly;
         Board* targetBoard = nullptr;

@@ -3,15 +3,14 @@
 #include "board/items/item.h"
 #include "board/items/item_manager.h"
 #include "board/panels/bottle_cage_panel.h"
-#include "board/panels/cake_panel.h"
 #include "board/panels/conveyer_belt_panel.h"
-#include "board/panels/defence_panels.h"
 #include "board/panels/jam_panel.h"
 #include "board/panels/panel_manager.h"
 #include "board/panels/ring_panel.h"
 #include "board/panels/stele_panel.h"
 #include "core/object_pool.h"
 #include "engine/match_manager.h"
+#include "engine/stage_state.h"
 #include "platform/system/check.h"
 #include "platform/system/random.h"
 #include "platform/tween/tween.h"
@@ -21,14 +20,6 @@ namespace {
 
 constexpr float kAppearScale = 0.5f;
 constexpr float kAppearSeconds = 0.1f;
-
-void ForgetOutsideLayers() {
-    Board::WarpCount = 0;
-    Board::ListWarpPanel.clear();
-    Board::ListFoodArvPanel.clear();
-    Board::ListBearStartPanel.clear();
-    Board::ListConveyerBeltPanel.clear();
-}
 
 void RestoreAll(const auto& panels) {
     for (Panel* panel : panels) ObjectPool::Instance->Restore(panel->Object());
@@ -72,28 +63,16 @@ void Board::ResetFlags() {
     CoveyerItem = nullptr;
 }
 
-void Board::Clear() {
-    ListMagicColorBoard.clear();
-    ListBottlePanel.clear();
-    ListRingPanel.clear();
-    ListSeed.clear();
-    IsTutorialSeed = false;
-    CakePanel::CakePanelAbility = false;
-    IceCreamPanel::m_IceCreamBrust = false;
-}
-
 void Board::SpecialPanelDestory() {
     RestoreAll(ListWarpPanel);
     RestoreAll(ListFoodArvPanel);
     RestoreAll(ListBearStartPanel);
     RestoreAll(ListConveyerBeltPanel);
-    ForgetOutsideLayers();
 }
 
 // Cells go only with their scene, and the shared lists must not point into it afterwards.
 void Board::OnDestroy() {
-    Clear();
-    ForgetOutsideLayers();
+    ResetStageState(StageReset::SceneEnd);
 }
 
 Panel* Board::MakePanel(PanelType type, int def, int val, const std::string& addInfo) {

@@ -96,7 +96,7 @@ public:
     int SeleteDropIndex = 0;                   ///< The current one.
     SQR_DIR Side_Dir = SQR_DIR::TOPLEFT;       ///< The diagonal that a side drop tries first.
 
-    // Shared by all cells, for one stage.
+    // Shared by all cells, for one stage. `ResetStageState` empties them.
 
     static inline std::vector<Board*> ListMagicColorBoard;
     static inline std::vector<Panel*> ListWarpPanel, ListFoodArvPanel, ListBearStartPanel;
@@ -114,9 +114,7 @@ public:
     /// Empties the cell, ends whatever it was still doing, and places it. All 81 cells must exist, and `stage` must
     /// outlast the play.
     void Init(int x, int y, const Stage& stage);
-    /// Forgets all that the cells and layers share about a stage, but for the layers of `SpecialPanelDestory`.
-    static void Clear();
-    /// Gives the warps, belts, food exits and bear starts back to the pool.
+    /// Gives the warps, belts, food exits and bear starts back to the pool. Their lists still name them.
     static void SpecialPanelDestory();
     void OnDestroy() override;
 

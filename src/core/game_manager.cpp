@@ -52,7 +52,7 @@ void GameManager::Start() {
 }
 
 void GameManager::LateUpdate() {
-    if (m_currentScreenSize == Screen::Size()) return;
+    if (m_currentScreenSize == Screen::Size() && m_currentSafeArea == Screen::SafeArea()) return;
     FitCameras();
     ResolutionChange.Raise();
 }
@@ -63,6 +63,7 @@ void GameManager::OnApplicationQuit() {
 
 void GameManager::FitCameras() {
     m_currentScreenSize = Screen::Size();
+    m_currentSafeArea = Screen::SafeArea();
     const float tallness = RoundToHundredths(m_currentScreenSize.y / m_currentScreenSize.x);
     m_matchCamera->orthographicSize = FittedSize(kBoardCameraSize, tallness);
     m_uICamera->orthographicSize = FittedSize(kInterfaceCameraSize, tallness);

@@ -19,7 +19,7 @@ public:
     /// The numbers are the groups of the achievement table.
     enum class Achivenment { StageClear, StartCollector, Combo, Score };
 
-    /// Raised after the screen has changed its size and the cameras have been fitted to it.
+    /// Raised after the screen has changed its size or its safe area, and the cameras have been fitted to it.
     static inline Event<> ResolutionChange;
 
     GameManager();
@@ -83,6 +83,7 @@ private:
     void FitCameras();
 
     Vector2 m_currentScreenSize{0};
+    Rect m_currentSafeArea;
     bool m_hasStarted = false;
     bool m_consentGiven = false;
 };

@@ -38,13 +38,23 @@ void FitController::Awake() {
         std::ranges::none_of(m_ListPPI_Ratio, [shape](Vector2 ratio) { return ratio.x / ratio.y == shape; });
 }
 
-void HightController::OnEnable() {
+void ScreenFitting::Awake() {
+    GameManager::ResolutionChange.Subscribe(*this, [this] {
+        if (IsLive()) Fit();
+    });
+}
+
+void HightController::Fit() {
     if (!m_bottomAnchorAbsolute) m_bottomAnchorAbsolute = m_target->bottom.absolute;
     LogScreen("HightController");
-    if (SafeHeight() >= Screen::Height()) return;
-    const int height = std::abs(*m_bottomAnchorAbsolute) + RoundToInt(TopInset());
-    Util::Debug::Log(fmt::format("X_DEV - HightController absolute: {}", height));
-    m_target->bottom.absolute = -height;
+    // A notch that has gone, as when the screen turns, leaves the strip as the scene set it.
+    int absolute = *m_bottomAnchorAbsolute;
+    if (SafeHeight() < Screen::Height()) {
+        const int height = std::abs(*m_bottomAnchorAbsolute) + RoundToInt(TopInset());
+        Util::Debug::Log(fmt::format("X_DEV - HightController absolute: {}", height));
+        absolute = -height;
+    }
+    m_target->bottom.absolute = absolute;
     m_target->Apply();
 }
 
@@ -53,11 +63,15 @@ void AdsHightController::UpdateHight() {
     Object().SetLocalPosition(Vector3(0, -(TopInset() + banner), 0));
 }
 
-void AdsMediumHightController::OnEnable() {
+void AdsMediumHightController::Fit() {
     LogScreen("AdsMediumHightController");
     const float banner = ShowsBanners() ? AdManager::Instance->Banner_Medium_Height() : 0;
     const float lift = banner > heightHalf ? std::min(banner - heightHalf, heightHalf - TopInset()) : 0;
     Object().SetLocalPosition(Vector3(0, lift, 0));
+}
+
+void SafeAreaMiddle::Fit() {
+    Object().SetLocalPosition(Vector3(0, -TopInset() / 2, 0));
 }
 
 }  // namespace marzipan

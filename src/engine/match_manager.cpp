@@ -4,13 +4,11 @@
 
 #include "abilities/ability_manager.h"
 #include "board/items/item_manager.h"
-#include "board/items/special_items.h"
 #include "core/data_manager.h"
 #include "core/game_manager.h"
 #include "core/object_pool.h"
 #include "core/stage_theme.h"
 #include "core/window_manager.h"
-#include "engine/gravity_displayer.h"
 #include "engine/mission_manager.h"
 #include "engine/steps/flow_steps.h"
 #include "engine/steps/matching_step.h"
@@ -112,14 +110,12 @@ void MatchManager::StartGame() {
 void MatchManager::StartGame(const Stage& stage) {
     StageItemManager::Instance->NowPlayStage = m_StageIndex;
     StageItemManager::Instance->IsNewStageClear = false;
-    AbandonStage();
+    AbandonStage(StageReset::Start);
     PlayStageMusic();
 
     m_stageRecord = stage;
     if (!m_CSD->isUseGravity) m_CSD->CreateGravity();
     m_gameField->SetActive(true);
-    StepInit();
-    VariableInit();
     ItemManager::Instance->Init();
     UI_ThreeMatch::Instance->UI_Init();
     MissionManager::Instance->MissionSetting(*m_CSD);
@@ -133,49 +129,23 @@ void MatchManager::StartGame(const Stage& stage) {
     BoardPosionSetting();
 
     RewardBox::Instance->ReStart();
-    GravityDisplayer::ClearData();
     IsPlaytimeChk = true;
     GameStartTime = Time::Now();
     FirebaseManager::Instance->Log_Retention_Play();
 }
 
 // A stage can be left at any frame. This ends all that is still under way, and drops what that would have released.
-void MatchManager::AbandonStage() {
+void MatchManager::AbandonStage(StageReset moment) {
     StopAllRoutines();
     MissionManager::Instance->StopAllRoutines();
     AbilityManager::Instance->Reset();
     m_gameField->SetActive(false);
     ObjectPool::Instance->Restore_All();
-
-    m_Step = nullptr;
-    m_StepType = StepType::Wait;
-    m_MatchState = MatchState::PrepareGame;
-    m_TouchState = TouchState::Switching;
-    BaseStep::isItemStep = false;
-    SpecialEffect = false;
-    isSwitching = false;
-    MatchPause = false;
-    IsShowComboText = false;
-    m_bonusCells.clear();
-    HideSkipLayer();
+    ResetStageState(moment);
 }
 
 void MatchManager::StepInit() {
     for (const auto& step : m_DicStep) step->Step_Init();
-}
-
-void MatchManager::VariableInit() {
-    SwitchingApply.Clear();
-    BonusComboCnt = 1;
-    ComboCnt = 1;
-    CountineFail = 0;
-    GameScore = 0;
-    isFirstClear = false;
-    UI_ThreeMatch::Instance->ScoreUpdate(0);
-    FocusInit();
-    HintInit();
-    m_HintBoard = -1;
-    RainbowItem::m_BurstCount = 0;
 }
 
 void MatchManager::MissionPopupSetting() {
@@ -188,7 +158,7 @@ void MatchManager::EndGame() {
     if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_End();
     // The stage may have failed, or the back key opened the pause, while it was being left.
     StageWindow::CloseWithTheStage();
-    AbandonStage();
+    AbandonStage(StageReset::Leave);
     if (GameManager::Instance->isPlayFromEditor) return GoToEditor();
     GameManager::Instance->SetGameState(GAMESTATE::WorldMap);
 }

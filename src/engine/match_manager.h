@@ -11,6 +11,7 @@
 #include "board/match_define.h"
 #include "core/data/stage.h"
 #include "engine/match_state.h"
+#include "engine/stage_state.h"
 #include "engine/steps/base_step.h"
 #include "platform/scene/event.h"
 #include "platform/scene/scene_object.h"
@@ -228,10 +229,13 @@ private:
         return found;
     }
 
+    friend void ResetStageState(StageReset moment);
+    friend class StageResetTest;
+
     void FitBackground();
-    void AbandonStage();
+    /// Ends all that the stage still has under way, at whatever frame, and puts back its state as of `moment`.
+    void AbandonStage(StageReset moment);
     void StepInit();
-    void VariableInit();
     void MissionPopupSetting();
 
     void ClearStage();

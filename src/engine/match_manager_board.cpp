@@ -87,8 +87,6 @@ void MatchManager::BoardCreate() {
 
 void MatchManager::BoardSetting(const Stage& stage) {
     for (int i = 0; i < kCellCount; ++i) m_ListBoard[i]->Init(i % MatchDefine::MaxX, i / MatchDefine::MaxX, stage);
-    Board::Clear();
-    Board::SpecialPanelDestory();
 }
 
 void MatchManager::PanelSetting(const Stage& stage) {

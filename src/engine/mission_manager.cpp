@@ -185,10 +185,6 @@ void MissionManager::ContinueBonus(GameContinueType continueType) {
 }
 
 void MissionManager::FoodSetting() {
-    List_MsInfo_Food.clear();
-    food_Spawn = false;
-    food_Interval = 0;
-    food_SpawnCnt = 0;
     if (!m_stage->isFoodMission) return;
 
     for (const MissionInfo& goal : m_stage->missionInfo) {

@@ -8,6 +8,7 @@
 #include "core/data/stage.h"
 #include "core/singleton.h"
 #include "engine/match_state.h"
+#include "engine/stage_state.h"
 #include "platform/scene/component.h"
 
 namespace marzipan {
@@ -37,7 +38,8 @@ public:
 
     // Goals.
 
-    /// Takes over the stage's goals, recounting those that depend on what lies on the board.
+    /// Takes over the stage's goals, recounting those that depend on what lies on the board. What the last stage left
+    /// has been put back by `ResetStageState`.
     void MissionSetting(Stage& stage);
     /// Counts one of a kind; its picture flies from where `target` is now.
     void MissionApply(SceneObject& target, MissionType type, MissionKind kind);
@@ -72,6 +74,9 @@ public:
     bool CreatFoodItem(Board* cell, bool istop);
 
 private:
+    friend void ResetStageState(StageReset moment);
+    friend class StageResetTest;
+
     void AddSteleGoal();
     void RecountBoardGoals();
     std::optional<int> CountOnBoard(const MissionInfo& goal) const;

@@ -33,11 +33,6 @@ bool LetsJamIn(const PanelData& layer) {
 
 void MissionManager::MissionSetting(Stage& stage) {
     m_stage = &stage;
-    IsTimeBombOver = false;
-    TimeBombOver = {};
-    m_FailType = FailType::None;
-    m_MoveAddtype = MoveAddType::None;
-    Jam_RemainCnt = 0;
     MoveLimitInit();
     UI_ThreeMatch::Instance->ScoreUIInit();
 
@@ -49,7 +44,6 @@ void MissionManager::MissionSetting(Stage& stage) {
     if (List_MsInfo_PC.size() > MaxMissionCount) List_MsInfo_PC.resize(MaxMissionCount);
     List_MsInfo_UI = List_MsInfo_PC;
     UI_ThreeMatch::Instance->MissionInit(List_MsInfo_UI);
-    SequenceInit();
 }
 
 void MissionManager::AddSteleGoal() {
@@ -89,8 +83,7 @@ std::optional<int> MissionManager::CountOnBoard(const MissionInfo& goal) const {
 
 // The hits that those layers can take.
 int MissionManager::CheckPanelCnt(PanelType type) const {
-    return SumLayers(*m_stage, type,
-                     [](const PanelData& layer, int) { return std::clamp(layer.defence, 0, kMostLayerHits); });
+    return SumLayers(*m_stage, type, [](const PanelData& layer, int) { return LayerHits(layer.defence); });
 }
 
 int MissionManager::CheckPanelCnt_NotDef(PanelType type) const {

@@ -1,5 +1,6 @@
 #include "scenes/stand_ins.h"
 
+#include "core/screen_fitting.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/native_ad_panel.h"
 
@@ -41,7 +42,10 @@ void AddAdChip(const Pane& pane, Vector2 position) {
 }
 
 UISprite& BuildTopBanner(const Pane& screen) {
-    UISprite& back = screen.Shade("TopBanner", kAdBackground);
+    // Where the system puts a real one: below the notch.
+    const Pane belowNotch = screen.Group("BelowNotch");
+    belowNotch.Object().Add<AdsHightController>().IsAds = false;
+    UISprite& back = belowNotch.Shade("TopBanner", kAdBackground);
     back.size.y = kTopBannerHeight;
     back.Object().Get<ScreenStretch>()->bottom = {1, -kTopBannerHeight};
     back.Object().SetActive(false);

@@ -80,18 +80,68 @@ TEST_F(PanelTest, DefenceLayersShowTheHitsLeftAndCountEachForTheirGoal) {
     }
 }
 
-// Caged pieces match but do not burst, so a group of them is hit again after every hit on its cages. Cages that never
-// give way, on either side of one of absurd strength, would hold that turn for good.
+// Caged pieces match but do not burst, so a group of them is hit again after every hit on its cages. Cages of absurd
+// strength would hold that turn for good.
 TEST_F(PanelTest, AGroupOfCagedPiecesComesToRestWhateverTheStrengthOfItsCages) {
     TestStage stage({"R", "R", "G"});
-    stage.Layer({0, 0}, Lolly_Cage, 0).Layer({0, 1}, Lolly_Cage, std::numeric_limits<int>::max());
-    Start(stage.Layer({0, 2}, Lolly_Cage, 0).Goal(MissionType::OrderN, MissionKind::LollyCage));
-    ASSERT_EQ(GoalLeft(), kMostLayerHits) << "the goal counts the hits that the cages can take";
+    for (const int y : {0, 1, 2}) stage.Layer({0, y}, Lolly_Cage, std::numeric_limits<int>::max());
+    Start(stage.Goal(MissionType::OrderN, MissionKind::LollyCage));
+    ASSERT_EQ(GoalLeft(), 3 * kMostLayerHits) << "the goal counts the hits that the cages can take";
 
     Cell({0, 2}).m_item->SetColor(ColorType::RED);
     Cell({0, 2}).IsMatchingCheck = true;
     PlayOut();
     EXPECT_EQ(GoalLeft(), 0);
+}
+
+// A stage may reach the game past validation, with layers that have no defence left. The cell hits only a layer that
+// has some, so each takes one hit instead of none.
+TEST_F(PanelTest, ALayerThatAStageLeftWithoutDefenceTakesOneHit) {
+    const struct {
+        PanelType type;
+        MissionType group;
+        MissionKind kind;
+        bool holdsPiece;
+    } cases[] = {
+        {Bread_Block, MissionType::OrderN, MissionKind::Bread, false},
+        {S_Tree, MissionType::OrderN, MissionKind::S_Tree, false},
+        {IceCream_Block, MissionType::IceCream, MissionKind::IceCream, false},
+        {Ice_Cage, MissionType::OrderN, MissionKind::IceCage, true},
+        {Lolly_Cage, MissionType::OrderN, MissionKind::LollyCage, true},
+        {Wafer_floor, MissionType::Wafer, MissionKind::Wafer, false},
+        {Stele_Hide, MissionType::OrderN, MissionKind::None, false},
+    };
+    for (const auto& [type, group, kind, holdsPiece] : cases) {
+        SCOPED_TRACE(NameOf(type));
+        TestStage stage({holdsPiece ? "R.G" : "_._"});
+        stage.Layer({0, 0}, type, 0).Layer({2, 0}, type, std::numeric_limits<int>::min());
+        driver.StartUncheckedStage(kind == MissionKind::None ? stage : stage.Goal(group, kind));
+        if (kind != MissionKind::None) EXPECT_EQ(GoalLeft(), 2);
+        Hit({{0, 0}, {2, 0}});
+        EXPECT_EQ(Cell({0, 0}).GetPanel(type), nullptr);
+        EXPECT_EQ(Cell({2, 0}).GetPanel(type), nullptr);
+        if (kind != MissionKind::None) EXPECT_EQ(GoalLeft(), 0);
+    }
+
+    driver.StartUncheckedStage(Quarters(Cake_A, {0, 0, -1, 0}));
+    Hit({{0, 0}, {1, 1}});
+    EXPECT_EQ(Cell({0, 0}).GetPanel(Cake_A), nullptr);
+    EXPECT_EQ(Cell({1, 1}).GetPanel(Cake_D), nullptr);
+    driver.StartUncheckedStage(Quarters(JewelTree_A, {0, 0, 0, 0}));
+    Hit({{1, 1}});
+    EXPECT_EQ(Cell({0, 0}).GetPanel<JewelTreePanel>()->JewelCnt, 1);
+}
+
+// The one piece of this column of four that can burst earns a line piece in its own cell, which matches with the same
+// three caged pieces again. Had their cages no defence, nothing would ever break them, and the turn would never end.
+TEST_F(PanelTest, PiecesInCagesWithoutDefenceDoNotMatchForEver) {
+    TestStage column({"G", "R", "R", "R"});
+    column.Layer({0, 1}, Lolly_Cage, 0).Layer({0, 2}, Lolly_Cage, 0).Layer({0, 3}, Lolly_Cage, -1);
+    driver.StartUncheckedStage(column);
+    Cell({0, 0}).m_item->SetColor(ColorType::RED);
+    Cell({0, 0}).IsMatchingCheck = true;
+    PlayOut();
+    for (const int y : {1, 2, 3}) EXPECT_EQ(Cell({0, y}).GetPanel(Lolly_Cage), nullptr) << y;
 }
 
 TEST_F(PanelTest, ALayerTakesOneSideHitAtATime) {

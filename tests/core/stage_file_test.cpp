@@ -1,7 +1,11 @@
+#include <limits>
+#include <sstream>
+
 #include "core/core_data_test.h"
 #include "core/data/extensions.h"
 #include "core/data/stage_validation.h"
 #include "core/data_manager.h"
+#include "playtest/check.h"
 
 namespace marzipan {
 namespace {
@@ -47,8 +51,8 @@ Stage SampleStage() {
     LayBelt(stage, 1, {Mid, Left, Bottom});
     LayBelt(stage, 10, {End, Top, Bottom});
     for (int quarter = 0; const int offset : {0, 1, 9, 10}) {
-        Lay(stage, 3 + offset, PanelType(static_cast<int>(PanelType::Cake_A) + quarter));
-        Lay(stage, 6 + offset, PanelType(static_cast<int>(PanelType::JewelTree_A) + quarter++));
+        Lay(stage, 3 + offset, PanelType(static_cast<int>(PanelType::Cake_A) + quarter), 1);
+        Lay(stage, 6 + offset, PanelType(static_cast<int>(PanelType::JewelTree_A) + quarter++), 1);
     }
     for (const int cell : {27, 28}) Lay(stage, cell, PanelType::Stele, 1, 27);
     return stage;
@@ -110,6 +114,42 @@ TEST(StageValidation, NamesTheFieldAndCellOfWhatCannotBePlayed) {
     }
     EXPECT_THAT(FaultsOf(ValidateStageText(R"({"items":["Normal"]})")), HasSubstr("items: has 1 entries"));
     EXPECT_THAT(FaultsOf(ValidateStageText(R"({"DropDirs":[["U"],["X"]]})")), HasSubstr("DropDirs, cell 1 "));
+}
+
+// The cell hits a layer only while it has defence left. A stage that gives less to a kind that reacts to hits
+// leaves it for good, with its goal out of reach and any piece in its cage matching without ever bursting.
+TEST(StageValidation, ALayerThatCouldNeverBeHitIsNamedWithItsFileFieldAndCell) {
+    using enum PanelType;
+    const struct {
+        PanelType type;
+        int cell;
+        int defence;
+    } cases[] = {
+        {Bread_Block, 50, 0},    {Ice_Cage, 50, 0},
+        {Lolly_Cage, 50, -1},    {Lolly_Cage, 50, std::numeric_limits<int>::min()},
+        {IceCream_Block, 50, 0}, {Wafer_floor, 50, 0},
+        {S_Tree, 50, 0},         {Stele_Hide, 27, 0},
+        {Cracker, 50, 0},        {Cake_A, 3, 0},
+        {Cake_D, 13, 0},         {JewelTree_A, 6, 0},
+        {JewelTree_C, 15, 0},
+    };
+    const ScratchFolder folder;
+    std::vector<std::string> files;
+    for (const auto& [type, cell, defence] : cases) {
+        Stage stage = SampleStage();
+        std::vector<PanelData>& stack = stage.panels[cell].listinfo;
+        const auto layer = std::ranges::find(stack, type, &PanelData::paneltype);
+        layer == stack.end() ? Lay(stage, cell, type, defence) : void(layer->defence = defence);
+        files.push_back(folder.Write(fmt::format("{}.txt", files.size()), ToJson(stage)));
+    }
+    std::ostringstream report;
+    EXPECT_FALSE(CheckStageFiles(files, report));
+    for (int i = 0; const auto& [type, cell, defence] : cases) {
+        EXPECT_THAT(report.str(), HasSubstr(fmt::format(R"({{"file":"{}","field":"panels","cell":{},"problem":"a {})",
+                                                        files[i++], cell, NameOf(type))))
+            << NameOf(type) << " at " << defence;
+    }
+    EXPECT_EQ(std::ranges::count(report.str(), '\n'), std::ssize(cases)) << report.str();
 }
 
 TEST(StageValidation, LetsOddStagesPass) {

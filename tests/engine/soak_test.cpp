@@ -6,6 +6,8 @@
 
 #include "abilities/ability_manager.h"
 #include "board/items/item_manager.h"
+#include "core/data/stage_validation.h"
+#include "platform/storage/files.h"
 #include "playtest/bot.h"
 #include "playtest/play.h"
 #include "support/random_stage.h"
@@ -78,6 +80,22 @@ TEST_F(SoakTest, ABoosterMayLandAtAnyMomentOfAMove) {
             SCOPED_TRACE(seed);
             Rest();
         }
+        ExpectToPlayOut(Policy::Random);
+    }
+}
+
+// Found by fuzzing, when validation let it pass: most plays went on for good, since pieces in lolly cages without
+// defence matched again and again with what landed beside them. A stage may still reach the game some other way.
+TEST_F(SoakTest, AStageWhoseCagesHaveNoDefencePlaysToItsEnd) {
+    constexpr int kPlays = 10;
+    const auto text = ReadFile(MARZIPAN_SOURCE_DIR "/tests/engine/stages/cages-without-defence.txt");
+    ASSERT_TRUE(text);
+    Stage stage = FromJson<Stage>(*text);
+    ASSERT_THAT(ValidateStage(stage), testing::Not(testing::IsEmpty()));
+    stage.limit_Move = 20;
+    for (int seed = 1; seed <= kPlays; ++seed) {
+        driver.SetSeed(seed);
+        driver.StartUncheckedStage(stage);
         ExpectToPlayOut(Policy::Random);
     }
 }

@@ -24,7 +24,7 @@ int RunInput(const std::uint8_t* data, std::size_t size) {
 /// Returns the target's folder of inputs, which keeps what earlier runs have added.
 std::string SowCorpus() {
     std::string folder = fmt::format("{}/{}", MARZIPAN_CORPUS_DIR, target->name);
-    for (int number = 0; const std::string& seed : target->seeds()) {
+    for (int number = 0; const std::string& seed : SeedsOf(*target)) {
         const std::string file = fmt::format("{}/seed-{}", folder, number++);
         if (!WriteFile(file, seed, Durability::Replaceable)) Log::Error("cannot write {}", file);
     }

@@ -1,6 +1,7 @@
 #include "fuzz/fuzz_targets.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/data/stage_validation.h"
 #include "core/data/table_reader.h"
@@ -8,6 +9,7 @@
 #include "core/game_manager.h"
 #include "core/table_data_manager.h"
 #include "fuzz/odd_stage.h"
+#include "platform/storage/files.h"
 #include "platform/storage/zip.h"
 #include "platform/system/check.h"
 #include "platform/system/log.h"
@@ -193,6 +195,17 @@ constexpr FuzzTarget kTargets[] = {
 
 std::span<const FuzzTarget> FuzzTargets() {
     return kTargets;
+}
+
+std::vector<std::string> SeedsOf(const FuzzTarget& target) {
+    Seeds seeds = target.seeds();
+    const std::filesystem::path folder = std::filesystem::path(MARZIPAN_FOUND_INPUTS) / target.name;
+    std::error_code absent;
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, absent)) found.push_back(entry.path());
+    std::ranges::sort(found);
+    for (const auto& file : found) seeds.push_back(ReadFile(file).value());
+    return seeds;
 }
 
 }  // namespace marzipan

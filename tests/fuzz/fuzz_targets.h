@@ -18,4 +18,7 @@ struct FuzzTarget {
 
 std::span<const FuzzTarget> FuzzTargets();
 
+/// The target's seeds, and the inputs that fuzzing has found faults with, which are kept in seeds/ under its name.
+std::vector<std::string> SeedsOf(const FuzzTarget& target);
+
 }  // namespace marzipan

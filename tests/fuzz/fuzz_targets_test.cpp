@@ -17,7 +17,7 @@ namespace {
 TEST(FuzzTargets, AcceptTheirSeeds) {
     LoadConfiguration({});
     for (const FuzzTarget& target : FuzzTargets()) {
-        const std::vector<std::string> seeds = target.seeds();
+        const std::vector<std::string> seeds = SeedsOf(target);
         EXPECT_FALSE(seeds.empty()) << target.name;
         for (int number = 0; const std::string& seed : seeds) {
             // A fault names its seed and lets the others run.

@@ -8,6 +8,7 @@
 
 #include "core/data/stage_validation.h"
 #include "core/data_manager.h"
+#include "core/saturate.h"
 #include "playtest/bot.h"
 
 namespace marzipan {
@@ -133,6 +134,18 @@ bool HasColorsToRest(const Stage& stage) {
     return std::ranges::count(stage.appearColor, true) >= kFewestColorsThatRest;
 }
 
+/// Food creators may feed the food exits, so that every food taken there brings the next, a second or so of play each,
+/// until the move's spawn count or the food goals run out. Past a few dozen the move outlasts what a play here waits;
+/// that too would be the stage's nature.
+bool HasFoodToRest(const Stage& stage) {
+    constexpr int kMostFoodInAMove = 50;
+    int wanted = 0;
+    for (const MissionInfo& goal : stage.missionInfo) {
+        if (goal.type == MissionType::Food) wanted = SaturatedSum(wanted, std::max(goal.count, 0));
+    }
+    return std::min(stage.food_SpawnCnt, wanted) <= kMostFoodInAMove;
+}
+
 RandomStream TakeWord(std::string_view& recipe) {
     const std::string_view word = recipe.substr(0, kRecipeWordBytes);
     recipe.remove_prefix(word.size());
@@ -150,7 +163,9 @@ Stage OddStage(std::string_view recipe) {
         Vandal(changed, TakeWord(recipe)).Strike();
         // As it would be read from a file, which leaves some fields out.
         if (!changed.isUseGravity) changed.DropDirs.clear();
-        if (ValidateStage(changed).empty() && HasColorsToRest(changed)) stage = std::move(changed);
+        if (ValidateStage(changed).empty() && HasColorsToRest(changed) && HasFoodToRest(changed)) {
+            stage = std::move(changed);
+        }
     }
     return stage;
 }

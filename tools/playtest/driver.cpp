@@ -92,6 +92,7 @@ Driver::Driver(const DriverOptions& options) : m_seed(options.seed) {
     Resources::ClearOverrides();
     options.dataFolder.empty() ? UserData::OpenInMemory() : UserData::Open(options.dataFolder);
     Screen::Resize(options.size.width, options.size.height);
+    Screen::SetUnsafeBands(0, 0);
     Random::Seed(m_seed);
     Device::SetUrlOpener([this](const std::string& url) { m_openedUrls.push_back(url); });
     Boot(*start);
@@ -235,13 +236,18 @@ void Driver::StartStage(const Stage& stage, int number) {
 void Driver::StartTutorial(int number) {
     StartUp();
     Resources::ClearOverrides();
-    Launch(number, true);
+    Launch(number, nullptr, true);
     if (!TutorialManager::Instance->AwaitsPlayer())
         throw PlaytestError(fmt::format("stage {} has no tutorial", number));
     Wait(kPageArrivalFrames);
 }
 
-void Driver::Launch(int number, bool withTutorial) {
+void Driver::StartUncheckedStage(const Stage& stage, int number) {
+    StartUp();
+    Launch(number, &stage);
+}
+
+void Driver::Launch(int number, const Stage* unchecked, bool withTutorial) {
     // A first run begins stage 1 by itself, a frame after the start-up.
     Wait(2);
     MatchManager& match = *MatchManager::Instance;
@@ -252,7 +258,14 @@ void Driver::Launch(int number, bool withTutorial) {
     GameManager::Instance->SetGameState(GAMESTATE::ThreeMatch);
     Random::Seed(m_seed);
     match.SetBackground(number);
-    match.StartGame(number);
+    if (unchecked) {
+        // What the controller does with a stage that it has loaded.
+        match.m_StageIndex = number;
+        WindowManager::Instance->CloseAll();
+        match.StartGame(*unchecked);
+    } else {
+        match.StartGame(number);
+    }
     if (!InStage()) {
         match.m_DataSet = packagedSet;
         throw PlaytestError(fmt::format("stage {} is missing or invalid", number));

@@ -81,6 +81,9 @@ public:
     void StartStage(int number);
     /// The same for a record of our own, which stands in for stage `number`.
     void StartStage(const Stage& stage, int number = 1);
+    /// The same without the validation that every loaded stage passes, as if the record had reached the game some
+    /// other way.
+    void StartUncheckedStage(const Stage& stage, int number = 1);
     /// Starts a stage with its tutorial, and runs until the first page has come in and waits for the player.
     void StartTutorial(int number);
     void SetSeed(std::uint64_t seed) { m_seed = seed; }
@@ -101,7 +104,8 @@ public:
 
 private:
     void Boot(DateTime now);
-    void Launch(int number, bool withTutorial = false);
+    /// Plays `unchecked` if there is one, and otherwise what the game loads for `number`; the tutorial only if asked.
+    void Launch(int number, const Stage* unchecked = nullptr, bool withTutorial = false);
 
     std::uint64_t m_seed;
     std::vector<std::string> m_openedUrls;

@@ -97,8 +97,8 @@ void Resize(Call& call) {
     Screen::Resize(size->width, size->height);
 }
 
-/// The bands at the top and the bottom that a notch or a system bar covers, in pixels.
-void Inset(Call& call) {
+/// The bands of the screen that a notch or the system's bars cover, in pixels.
+void SetInsets(Call& call) {
     const int top = call.Read<int>("the top band's height"), bottom = call.Read<int>("the bottom band's height");
     if (top < 0 || bottom < 0 || top + bottom >= Screen::Height()) throw PlaytestError("the bands leave no screen");
     Screen::SetUnsafeBands(top, bottom);
@@ -123,11 +123,11 @@ const std::map<std::string, void (*)(Call&), std::less<>> kCommands{
     {"background", [](Call& call) { call.driver.Background(); }},
     {"foreground", [](Call& call) { call.driver.Foreground(); }},
     {"resize", Resize},
+    {"inset", SetInsets},
     {"clock", [](Call& call) { Clock::Jump(TimeSpan::FromSeconds(call.Read<int>("a number of seconds"))); }},
     {"service", Service},
     {"stage", StartStage},
     {"tutorial", [](Call& call) { call.driver.StartTutorial(call.Read<int>("a stage number")); }},
-    {"inset", Inset},
     {"moves", SetMovesLeft},
     {"move", Move},
     {"solve", Solve},

@@ -163,11 +163,6 @@ void Item::ListDropAnim(DROP_DIR drop_Dir) {
 
 // Touches.
 
-void Item::ForgetPress() {
-    SwitchingTouch = SwitchStart = false;
-    Swap_A = Swap_B = nullptr;
-}
-
 bool Item::AcceptsTouches() const {
     return m_MatchMgr && m_MatchMgr->IsResting();
 }

@@ -67,7 +67,6 @@ public:
     static inline bool SwitchStart = false;     ///< It may still start a swap.
     static inline Item* Swap_A = nullptr;       ///< The pressed piece.
     static inline Item* Swap_B = nullptr;       ///< The piece it moved onto: the centre of a combination.
-    static void ForgetPress();
 
     virtual int GetDestoryScore(bool combo);
     /// Binds it to a cell and forgets its last use. `Rnd` becomes one of the stage's colours.

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "board/items/creature_items.h"
-#include "board/items/special_items.h"
 #include "core/data_manager.h"
 #include "core/object_pool.h"
 #include "engine/match_manager.h"
+#include "engine/stage_state.h"
 #include "platform/system/random.h"
 
 namespace marzipan {
@@ -24,20 +23,13 @@ void ItemManager::Start() {
 }
 
 void ItemManager::Init() {
-    ForgetPieces();
-    Spiral_Interval = Spiral_SpawnCnt = 0;
-    Donut_Interval = Donut_SpawnCnt = 0;
-    TimeBomb_Interval = TimeBomb_SpawnCnt = 0;
-
     if (!m_MysteryData) m_MysteryData = OrEmpty(DataManager::LoadMysteryData());
     if (!m_S_TreeData) m_S_TreeData = OrEmpty(DataManager::LoadSTreeData());
 }
 
-void ItemManager::ForgetPieces() {
-    Item::ForgetPress();
-    JellyMon::m_BrustJellyMon = nullptr;
-    JellyMon::JellyMon_Fly = false;
-    RainbowItem::m_BurstCount = 0;
+// The pieces' shared state must not point into the scene once it has gone.
+void ItemManager::OnDestroy() {
+    ResetStageState(StageReset::SceneEnd);
 }
 
 const Template* ItemManager::FindTemplate(ItemType type) const {

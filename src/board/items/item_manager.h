@@ -59,8 +59,8 @@ public:
     int Key_Interval = 0, Key_SpawnCnt = 0;
     bool Key_Create = false;
 
-    /// Begins a stage: forgets the last one's press and selected monster, and its spiral, donut and time-bomb
-    /// counters. The other counters carry over.
+    /// Begins a stage: reads the tables of mysteries and trees, the first time. `ResetStageState` puts back the
+    /// governor's counters that do not carry over.
     void Init();
     /// A pooled object under the game field, waiting for its `Item::Init`; null for a kind without a template.
     SceneObject* CreateItem(ItemType type);
@@ -95,10 +95,9 @@ public:
     void Key_ItemCreateApply();
 
     void Start() override;
-    void OnDestroy() override { ForgetPieces(); }
+    void OnDestroy() override;
 
 private:
-    static void ForgetPieces();
     const Template* FindTemplate(ItemType type) const;
 };
 

@@ -1,7 +1,5 @@
 #include "board/panels/bottle_cage_panel.h"
 
-#include <algorithm>
-
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
 #include "board/items/item.h"
@@ -31,7 +29,7 @@ void TurnKeysIntoPlainPieces() {
 }  // namespace
 
 void BottleCagePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
-    Panel::Init(board, type, std::min(def, kMostLayerHits), val, addInfo);
+    Panel::Init(board, type, LayerHits(def), val, addInfo);
     SetSprite(Defence);
 }
 

@@ -3,6 +3,7 @@
 #include "abilities/ability_manager.h"
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
+#include "core/data/kinds.h"
 #include "core/sound_manager.h"
 
 namespace marzipan {
@@ -29,7 +30,7 @@ void RemoveCake(Board* topLeft) {
 }  // namespace
 
 void CakePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
-    Panel::Init(board, type, def, val, addInfo);
+    Panel::Init(board, type, LayerHits(def), val, addInfo);
     SetSprite(Defence);
     CakeBrustCnt = 0;
     CakePanel_A = type == PanelType::Cake_A ? this : TopLeftCell(board, type)->GetPanel<CakePanel>();

@@ -1,7 +1,5 @@
 #include "board/panels/defence_panels.h"
 
-#include <algorithm>
-
 #include "abilities/effects/effect_manager.h"
 #include "board/board.h"
 #include "board/items/item.h"
@@ -27,7 +25,7 @@ static_assert(std::size(kTreePieces) == S_TreeData::kColumns);
 }  // namespace
 
 void DefencePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
-    Panel::Init(board, type, std::min(def, kMostLayerHits), val, addInfo);
+    Panel::Init(board, type, LayerHits(def), val, addInfo);
     SetSprite(Defence);
 }
 

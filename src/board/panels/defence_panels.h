@@ -8,7 +8,8 @@ namespace marzipan {
 
 class EffectManager;
 
-/// A layer that loses one point of defence with every hit, up to `kMostLayerHits`. The kinds differ in their `Traits`.
+/// A layer that loses one point of defence with every hit, and takes as many as `LayerHits` allows. The kinds differ in
+/// their `Traits`.
 class DefencePanel : public Panel {
 public:
     void Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) override;

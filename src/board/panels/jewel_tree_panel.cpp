@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "board/items/item.h"
 #include "board/thrown_piece.h"
+#include "core/data/kinds.h"
 #include "core/sound_manager.h"
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
@@ -30,7 +31,8 @@ constexpr float kBeatSeconds = 0.3f;
 }  // namespace
 
 void JewelTreePanel::Init(Board* board, PanelType type, int def, int val, const std::string& addInfo) {
-    Panel::Init(board, type, def, val, addInfo);
+    // Its defence never changes, but the cell hits only a layer that has some.
+    Panel::Init(board, type, LayerHits(def), val, addInfo);
     SetSprite(Defence);
     IsProcess = false;
     ResetJewels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -62,6 +63,30 @@ constexpr bool IsSpawner(PanelType type) {
 /// that matches but does not burst, as one in a lolly cage, asks for a check again after every hit on its layer, so
 /// its group is hit again and again until the layer is gone, and a layer of millions of hits would hold the turn.
 inline constexpr int kMostLayerHits = 99;
+
+/// The kinds that react to a hit and that the cell hits only while their defence is 1 or more. One that starts with
+/// less could never be hit: it would stay for good, hold back its goal, and a piece in such a lolly cage would match
+/// with every piece of its colour that lands beside it without ever bursting. The cracker reacts to hits too, but its
+/// defence is its colour.
+constexpr bool TakesHits(PanelType type) {
+    using enum PanelType;
+    switch (type) {
+        case Bread_Block:
+        case Ice_Cage:
+        case Lolly_Cage:
+        case IceCream_Block:
+        case Wafer_floor:
+        case S_Tree:
+        case Stele_Hide: return true;
+        default: return IsCake(type) || IsJewelTree(type);
+    }
+}
+
+/// The hits that a layer takes, or the keys that open a bottle, for the defence that the stage gives it. Validation
+/// refuses less than one for the kinds above, but a stage may reach the game some other way.
+constexpr int LayerHits(int defence) {
+    return std::clamp(defence, 1, kMostLayerHits);
+}
 
 struct SteleSize {
     int columns, rows;

@@ -87,6 +87,10 @@ private:
         if (IsCake(type)) CheckBlock(cell, type, Cake_A);
         if (IsJewelTree(type)) CheckBlock(cell, type, JewelTree_A);
         if (type == JewelTree_A) CheckJewels(cell);
+        if (TakesHits(type) && layer.defence < 1) {
+            Report("panels", cell,
+                   fmt::format("a {} needs a defence of 1 or more, or it can never be hit", NameOf(type)));
+        }
         const bool isColor = layer.defence >= 1 && layer.defence <= static_cast<int>(ColorType::Rnd);
         if (IsColoredLayer(type) && !isColor) {
             Report("panels", cell, fmt::format("a {}'s defence is its colour, from 1 to 7", NameOf(type)));

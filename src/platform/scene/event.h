@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -30,6 +31,12 @@ public:
 
     void Clear() {
         for (const auto& subscription : m_subscriptions) subscription->existence = {};
+    }
+
+    /// No subscription is in force.
+    bool Empty() const {
+        return std::ranges::all_of(m_subscriptions,
+                                   [](const auto& subscription) { return subscription->existence.Ended(); });
     }
 
     void Raise(Args... args) const { Call(m_subscriptions, args...); }

@@ -1,5 +1,6 @@
 #include "scenes/kit/dialog.h"
 
+#include "core/screen_fitting.h"
 #include "platform/tween/animator.h"
 #include "ui/widgets/window_animators.h"
 
@@ -51,7 +52,10 @@ void AddClips(SceneObject& root, SceneObject& body, Pose from, Pose to, std::str
 
 Pane WindowBody(SceneObject& root, Entrance entrance) {
     root.Add<UIPanel>(kWindowDepth);
-    SceneObject& body = root.AddChild("Body");
+    // The animations move the body; this one keeps it clear of a notch.
+    SceneObject& middle = root.AddChild("SafeMiddle");
+    middle.Add<SafeAreaMiddle>();
+    SceneObject& body = middle.AddChild("Body");
     if (entrance == Entrance::Pop) {
         auto& closer = root.Add<Parent>();
         AddClips(root, body, {0, 0.7f}, {-70, 0.9f}, Parent::kCloseBool, [&closer] { closer.Popup_pop_WorldMap(); });

@@ -16,7 +16,8 @@ struct DialogOptions {
     Entrance entrance = Entrance::Pop;
 };
 
-/// Makes `root` a window without a frame: gives it its panel and its animation. Returns the pane that is animated.
+/// Makes `root` a window without a frame: gives it its panel and its animation, and keeps it in the middle of the part
+/// of the screen that a notch leaves. Returns the pane that is animated.
 Pane WindowBody(SceneObject& root, Entrance entrance = Entrance::Pop);
 
 /// A window in the cream frame. The origin is the middle of the frame. Keep content `kMargin` inside it, and below

@@ -42,24 +42,39 @@ void BuildAgreementWindow(SceneObject& root) {
 }
 
 void BuildGameQuitWindow(SceneObject& root) {
+    // In the short form. The tall one moves the head and the foot apart, and shows the advertisement between them.
+    constexpr float kInfoY = 90, kInfoHeight = 42;
+    constexpr float kButtonY = 6, kButtonHeight = 88;
+    constexpr float kMoreGamesY = -96;
+    constexpr float kAdY = ((kInfoY - kInfoHeight / 2) + (kButtonY + kButtonHeight / 2)) / 2;
+
     auto& window = root.Add<GameQuitWindow>();
     Dialog dialog(root, {.height = GameQuitWindow::kShortHeight, .width = 560});
     window.m_back = &dialog.Frame();
     window.m_title = &dialog.Title();
-    window.m_info = &dialog.Paragraph({.y = 50, .size = 32});
-    window.m_ad = AddNativeAdPanel(dialog.Object(), {0, -12});
+    window.m_info = &dialog.Paragraph({.y = kInfoY, .height = kInfoHeight, .size = 30});
+    window.m_ad = AddNativeAdPanel(dialog.Object(), {0, kAdY});
     dialog.CloseButton([&] { window.KeepPlay(); });
 
-    const Pane foot = dialog.Group("Foot", {0, dialog.ButtonRow()});
-    window.m_quit = foot.Button("Quit", {.style = kRed, .literal = "", .x = -154, .width = 180, .size = 32},
+    const Pane foot = dialog.Group("Foot");
+    window.m_quit = foot.Button("Quit",
+                                {.style = kRed,
+                                 .literal = "",
+                                 .x = -154,
+                                 .y = kButtonY,
+                                 .width = 180,
+                                 .height = kButtonHeight,
+                                 .size = 32},
                                 [&] { window.GameQuit(); })
                         .label;
     window.m_keepGame =
-        foot.Button("KeepPlaying", {.literal = "", .x = 98, .width = 292, .size = 32}, [&] { window.KeepPlay(); })
+        foot.Button("KeepPlaying",
+                    {.literal = "", .x = 98, .y = kButtonY, .width = 292, .height = kButtonHeight, .size = 32},
+                    [&] { window.KeepPlay(); })
             .label;
     foot.Button(
         "MoreGames",
-        {.style = kPurple, .text = Text::MoreGames, .icon = "icon_gamepad", .y = -144, .height = 68, .size = 26},
+        {.style = kPurple, .text = Text::MoreGames, .icon = "icon_gamepad", .y = kMoreGamesY, .height = 68, .size = 26},
         [&] { window.OnMoreGameClick(); });
     window.m_topParts = {&dialog.Head(), &window.m_info->Object()};
     window.m_bottomParts = {&foot.Object()};

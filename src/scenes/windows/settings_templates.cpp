@@ -36,15 +36,28 @@ constexpr std::string_view kLicences =
     "Set in Comfortaa, Jua and Noto Sans (SIL Open Font Licence).";
 
 void AddNotificationSwitch(const Dialog& dialog, OptionWindow& window, float y) {
+    constexpr Vector2 kBell{50, 50}, kToggle{104, 56};
+    // From the row's ends to the middles of the bell and the switch.
+    constexpr float kBellX = 48, kToggleX = 72;
+    // Between the caption and either picture, in every language: a caption written from the right stands at the
+    // switch's end.
+    constexpr float kRoom = 16;
     const float width = dialog.ContentWidth();
+    const float captionLeft = kBellX + kBell.x / 2 + kRoom - width / 2;
+    const float captionRight = width / 2 - kToggleX - kToggle.x / 2 - kRoom;
+
     const ButtonParts row = dialog.TouchArea("Notifications", {.y = y, .width = width, .height = 88},
                                              [&window] { window.OnNotification(); });
     row.button->pressedScale = 0.98f;
     row.look.Picture("inset", {.width = width, .height = 88});
-    row.look.Picture("icon_bell", {.x = 48 - width / 2, .scale = 0.9f, .tint = kGoldInk.fill});
-    row.look.Label("Caption",
-                   {.text = Text::Notifications, .x = -22, .width = 270, .height = 72, .align = Align::Left});
-    const PictureOptions place{.x = width / 2 - 72};
+    row.look.Picture("icon_bell",
+                     {.x = kBellX - width / 2, .width = kBell.x, .height = kBell.y, .tint = kGoldInk.fill});
+    row.look.Label("Caption", {.text = Text::Notifications,
+                               .x = (captionLeft + captionRight) / 2,
+                               .width = captionRight - captionLeft,
+                               .height = 72,
+                               .align = Align::Left});
+    const PictureOptions place{.x = width / 2 - kToggleX, .width = kToggle.x, .height = kToggle.y};
     row.look.Picture("toggle_off", place);
     window.m_notification = &row.look.Picture("toggle_on", place);
 }

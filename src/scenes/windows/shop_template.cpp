@@ -19,6 +19,20 @@ constexpr float kPriceX = 172, kPriceWidth = 152;
 constexpr int kAdFreeRow = 7, kFirstGoldRow = 1, kFirstPackRow = 8;
 constexpr int kGoldOffers = 6, kPackOffers = 3;
 
+struct BoosterRow {
+    float pitch, side, textSize;
+};
+
+/// One of a row of boosters, each with its count after it. The count ends well before the next booster, and hot time
+/// writes the old count and the new one there.
+UILabel& AddBooster(const Pane& pane, int index, Vector2 first, const BoosterRow& row) {
+    constexpr float kGap = 2, kRoomAfter = 10;
+    const float width = row.pitch - row.side - kGap - kRoomAfter;
+    const Pane booster = pane.Group("Booster", first + Vector2(row.pitch * static_cast<float>(index), 0));
+    booster.Picture(kBoosterLooks[index].sprite, {.width = row.side, .height = row.side});
+    return booster.Label("Count", {.x = row.side / 2 + kGap + width / 2, .width = width, .size = row.textSize});
+}
+
 Pane AddCard(const Pane& list, std::string_view picture, std::string_view face = "panel") {
     const Pane card = list.Group("Offer");
     card.Picture(face, {.width = kCardSize.x, .height = kCardSize.y});
@@ -83,9 +97,8 @@ void AddProductOffer(const Pane& list, ShopWindow::SaleType type, ProductKind ki
     item.coinLabel->Style().wrap = false;
     item.payLabel = &AddPriceButton(card, kind, {.y = y, .height = 80, .silent = true}, [&] { item.BuyCoinClick(); });
     for (int i = 0; isPack && i < kBoosterKinds; ++i) {
-        const Pane booster = card.Group("Booster", {-104 + 124 * i, -41});
-        booster.Picture(kBoosterLooks[i].sprite, {.width = 38, .height = 38});
-        item.itemLabels[i] = &booster.Label("Count", {.x = 62, .width = 82, .size = 24, .align = Align::Left});
+        item.itemLabels[i] = &AddBooster(card, i, {-104, -41}, {.pitch = 124, .side = 38, .textSize = 24});
+        item.itemLabels[i]->Style().align = Align::Left;
         item.itemLabels[i]->Style().wrap = false;
     }
     AddMarks(card, item);
@@ -102,23 +115,24 @@ void AddWallet(const Pane& wallet, ShopWindow& window) {
     wallet.Picture("coin", {.x = -222, .scale = 0.8f});
     window.m_nowGold = &wallet.Label("Gold", {.x = -128, .width = 132, .height = 68, .size = 30, .ink = kGoldInk});
     window.m_nowGold->Style().wrap = false;
-    for (int i = 0; i < kBoosterKinds; ++i) {
-        const Pane booster = wallet.Group("Booster", {-22 + 102 * i, 0});
-        booster.Picture(kBoosterLooks[i].sprite, {.width = 48, .height = 48});
-        window.m_itemCountLabels[i] = &booster.Label("Count", {.x = 48, .width = 48, .size = 28});
-    }
+    for (int i = 0; i < kBoosterKinds; ++i)
+        window.m_itemCountLabels[i] = &AddBooster(wallet, i, {-22, 0}, {.pitch = 102, .side = 48, .textSize = 28});
 }
 
 }  // namespace
 
 void BuildShopWindow(SceneObject& root) {
     auto& window = root.Add<ShopWindow>();
-    Dialog dialog(root, {.height = 1000, .width = 588});
+    // As tall as fits below a notch on a 16:9 screen.
+    constexpr float kHeight = 980, kWalletY = kHeight / 2 - 98, kListTop = kWalletY - 46;
+    constexpr float kListBottom = Dialog::kMargin - kHeight / 2;
+    Dialog dialog(root, {.height = kHeight, .width = 588});
     window.m_titleTxt = &dialog.Title();
     dialog.CloseButton([&] { window.ExitClick(); });
-    AddWallet(dialog.Group("Wallet", {0, 402}), window);
+    AddWallet(dialog.Group("Wallet", {0, kWalletY}), window);
 
-    window.m_scrollView = &dialog.ScrollArea("Offers", {.y = -54, .width = 552, .height = 820});
+    window.m_scrollView = &dialog.ScrollArea(
+        "Offers", {.y = (kListTop + kListBottom) / 2, .width = 552, .height = kListTop - kListBottom});
     window.m_scrollView->contentTop = kCardPitch / 2;
     const Pane list(*window.m_scrollView->content);
     window.m_grid = &list.Object().Add<UIGrid>();

@@ -114,9 +114,12 @@ void BuildMissionWindow(SceneObject& root) {
 
 void BuildPauseWindow(SceneObject& root) {
     constexpr float kHeight = 540, kButtonWidth = 380;
+    constexpr float kBannerGap = 20;
+    // A notch moves a window down by half its band, which is at most this on the tallest screens.
+    constexpr float kNotchDrop = 30;
     auto& window = root.Add<PauseWindow>();
     Dialog dialog(root, {.height = kHeight});
-    root.Add<AdsMediumHightController>().heightHalf = (Screen::kLayoutHeight - kHeight) / 2 - 20;
+    root.Add<AdsMediumHightController>().heightHalf = (Screen::kLayoutHeight - kHeight) / 2 - kBannerGap - kNotchDrop;
     window.m_title = &dialog.Title();
     dialog.CloseButton([&] { window.resumeClick(); });
 
@@ -176,16 +179,17 @@ void BuildItemBuyWindow(SceneObject& root) {
 
 void BuildGameContinueWindow(SceneObject& root) {
     auto& window = root.Add<GameContinueWindow>();
-    Dialog dialog(root, {.height = 620});
+    Dialog dialog(root, {.height = 700});
     window.m_title = &dialog.Title();
 
-    const Pane purse = dialog.Group("Purse", {0, 410});
+    // What the player has, shown when the continue costs gold.
+    const Pane purse = dialog.Group("Purse", {0, 260});
     purse.Picture("pill", {.width = 220, .height = 60});
     purse.Picture("coin", {.x = -96});
     window.m_nowgold = &purse.Label("Gold", {.x = 18, .y = 2, .width = 150, .size = 30});
 
-    window.m_infoTxt = &dialog.Paragraph({.y = 196, .height = 96, .size = 31});
-    const Pane well = dialog.Group("Offer", {0, 46});
+    window.m_infoTxt = &dialog.Paragraph({.y = 168, .height = 96, .size = 31});
+    const Pane well = dialog.Group("Offer", {0, 14});
     well.Picture("inset", {.width = dialog.ContentWidth(), .height = 180});
     for (const bool forTimeBomb : {false, true}) {
         for (int pieces = 0; pieces <= 2; ++pieces)
@@ -193,7 +197,7 @@ void BuildGameContinueWindow(SceneObject& root) {
     }
 
     const ButtonParts keep = dialog.Button(
-        "Continue", {.literal = "", .y = -118, .width = dialog.ContentWidth(), .height = 104, .silent = true},
+        "Continue", {.literal = "", .y = -146, .width = dialog.ContentWidth(), .height = 104, .silent = true},
         [&] { window.Click_Continue(); });
     window.m_keepPlay = keep.label;
     keep.label->Object().SetLocalX(-78);
@@ -208,7 +212,7 @@ void BuildGameContinueWindow(SceneObject& root) {
     window.m_Endgame =
         dialog
             .Button("GiveUp",
-                    {.style = kPink, .literal = "", .y = -230, .width = 280, .height = 80, .size = 30, .silent = true},
+                    {.style = kPink, .literal = "", .y = -256, .width = 280, .height = 80, .size = 30, .silent = true},
                     [&] { window.Click_EndGame(); })
             .label;
 }

@@ -1,0 +1,406 @@
+#include "support/layout_probe.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/input.h"
+#include "platform/scene/scene.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/widgets.h"
+#include "ui/stand_ins/placeholder_ads.h"
+
+namespace marzipan {
+namespace {
+
+/// Less than this, in layout units, is rounding.
+constexpr float kTolerance = 0.5f;
+/// A text that grows runs under a picture drawn after it. Closer than this, it looks stuck to it.
+constexpr float kRoomBesideText = 8;
+
+/// Where a drawable comes in the drawing: as the painter orders them.
+struct DrawOrder {
+    int groupDepth = 0;
+    int depth = 0;
+    float nearness = 0;
+    std::size_t index = 0;
+
+    friend auto operator<=>(const DrawOrder&, const DrawOrder&) = default;
+};
+
+/// What an object takes over from those above it.
+struct Inherited {
+    Affine toWorld;
+    int groupDepth = 0;
+    float alpha = 1;
+    Rect clip;
+    /// The names from the view down; null above the view.
+    const std::string* path = nullptr;
+    int frame = -1;
+    /// The nearest scrolling list above.
+    const SceneObject* list = nullptr;
+};
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y);
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
+}
+
+/// Pixels on the screen for one layout unit.
+float PixelsPerUnit() {
+    return Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
+}
+
+Rect ToUnits(const Rect& pixels, float pixelsPerUnit) {
+    return {pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
+}
+
+class Collector {
+public:
+    Collector(const SceneObject* view, std::vector<LayoutPart>& parts)
+        : m_view(view), m_parts(parts), m_pixelsPerUnit(PixelsPerUnit()) {
+        const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
+        const float scale = camera.PixelsPerUnit();
+        m_worldToScreen = {{scale, 0}, {0, scale}, 1, {camera.WorldToScreen({0, 0, 0}), 0}};
+    }
+
+    void Run() {
+        if (!m_view->ActiveInHierarchy()) return;
+        // What the view takes over from those above it.
+        std::vector<const SceneObject*> above;
+        for (const SceneObject* parent = m_view->Parent(); parent; parent = parent->Parent()) above.push_back(parent);
+        Inherited from{.clip = {{0, 0}, Screen::Size()}};
+        for (auto parent = above.rbegin(); parent != above.rend(); ++parent) {
+            if (!Inherit(**parent, from)) return;
+        }
+        Visit(*m_view, from);
+
+        // The parts were added in the order of the tree; the painter sorts them.
+        std::vector<std::size_t> ranks(m_orders.size());
+        for (std::size_t i = 0; i < ranks.size(); ++i) ranks[i] = i;
+        std::ranges::sort(ranks, [this](std::size_t a, std::size_t b) { return m_orders[a] < m_orders[b]; });
+        for (std::size_t rank = 0; rank < ranks.size(); ++rank) m_parts[ranks[rank]].order = rank;
+    }
+
+private:
+    /// False if nothing of the object can be seen.
+    bool Inherit(const SceneObject& object, Inherited& from) const {
+        from.toWorld = from.toWorld * object.LocalTransform();
+        if (const DrawGroup* group = object.Group()) {
+            from.groupDepth = group->depth;
+            from.alpha *= group->alpha;
+            if (group->clip) from.clip = Intersection(from.clip, Pixels(*group->clip, from));
+        }
+        return from.alpha > 0;
+    }
+
+    void Visit(const SceneObject& object, Inherited from) {
+        if (!Inherit(object, from)) return;
+        const std::string path = from.path ? *from.path + "/" + object.name : object.name;
+        from.path = &path;
+        if (object.Get<UIScrollView>()) from.list = &object;
+
+        if (object.GetLayer() == Layer::Interface) {
+            if (const SceneObject* frame = FrameChild(object)) {
+                from.frame = static_cast<int>(m_parts.size());
+                const UISprite& sprite = *frame->Get<UISprite>();
+                Add(LayoutPart::Kind::Frame, *frame, sprite.LocalRect(), from, sprite.depth, path + "/frame",
+                    from.toWorld * frame->LocalTransform());
+            }
+            AddParts(object, from);
+        }
+        for (const auto& child : object.Children()) {
+            if (child->ActiveInHierarchy()) Visit(*child, from);
+        }
+    }
+
+    static bool IsFrame(const SceneObject& object) { return object.name == "frame" && object.Get<UISprite>(); }
+
+    static const SceneObject* FrameChild(const SceneObject& object) {
+        for (const auto& child : object.Children()) {
+            if (child->ActiveInHierarchy() && IsFrame(*child) && child->Get<UISprite>()->IsLive()) return child.get();
+        }
+        return nullptr;
+    }
+
+    void AddParts(const SceneObject& object, const Inherited& from) {
+        for (const auto& component : object.Components()) {
+            if (!component->IsLive()) continue;
+            if (const auto* label = dynamic_cast<const UILabel*>(component.get())) {
+                const Rect bounds = label->Bounds();
+                if (label->GetText().empty() || label->color.a <= 0 || IsEmpty(bounds)) continue;
+                Add(LayoutPart::Kind::Text, object, bounds, from, label->depth, *from.path, from.toWorld);
+            } else if (const auto* sprite = dynamic_cast<const UISprite*>(component.get())) {
+                // Added as a frame by its parent.
+                if (IsFrame(object)) continue;
+                if (!sprite->sprite || sprite->color.a <= 0) continue;
+                if (!sprite->sprite->HasBorder()) {
+                    Add(LayoutPart::Kind::Picture, object, sprite->LocalRect(), from, sprite->depth, *from.path,
+                        from.toWorld);
+                    continue;
+                }
+                // A shade dims all behind it, and nothing is written on it.
+                if (object.Get<Collider>() && object.Get<ScreenStretch>() && object.name == "Shade") {
+                    Add(LayoutPart::Kind::Shade, object, sprite->LocalRect(), from, sprite->depth, *from.path,
+                        from.toWorld);
+                    continue;
+                }
+                Add(LayoutPart::Kind::Panel, object, sprite->LocalRect(), from, sprite->depth, *from.path,
+                    from.toWorld);
+            } else if (dynamic_cast<const UIButton*>(component.get())) {
+                const Collider* collider = object.Get<Collider>();
+                if (!collider || !collider->IsLive()) continue;
+                Add(LayoutPart::Kind::Button, object, Rect::Around(Vector2(collider->center), collider->size), from, 0,
+                    *from.path, from.toWorld);
+            }
+        }
+    }
+
+    Rect Pixels(const Rect& local, const Inherited& from) const {
+        return BoundsOf(local, m_worldToScreen * from.toWorld);
+    }
+
+    void Add(LayoutPart::Kind kind, const SceneObject& object, const Rect& local, const Inherited& from, int depth,
+             const std::string& path, const Affine& toWorld) {
+        const Rect pixels = Intersection(BoundsOf(local, m_worldToScreen * toWorld), from.clip);
+        if (IsEmpty(pixels)) return;
+        if (kind == LayoutPart::Kind::Button && Covers(pixels, {{0, 0}, Screen::Size()}))
+            kind = LayoutPart::Kind::TouchLayer;
+        m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0,
+                           kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list});
+        m_orders.push_back({from.groupDepth, depth, -toWorld.origin.z, m_orders.size()});
+    }
+
+    const SceneObject* m_view;
+    std::vector<LayoutPart>& m_parts;
+    std::vector<DrawOrder> m_orders;
+    float m_pixelsPerUnit;
+    Affine m_worldToScreen;
+};
+
+std::string Describe(const Rect& rect) {
+    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+std::string Describe(const LayoutPart& part) {
+    constexpr std::string_view kKinds[] = {"text", "button", "panel", "frame", "picture", "shade", "touch layer"};
+    std::string what = fmt::format("{} {} {}", kKinds[static_cast<int>(part.kind)], part.path, Describe(part.rect));
+    if (const auto* label = part.object->Get<UILabel>(); label && part.kind == LayoutPart::Kind::Text) {
+        std::string text = label->GetText();
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at))
+            text.replace(at, 1, "\\n");
+        what += fmt::format(" \"{}\"", text);
+    }
+    return what;
+}
+
+/// How far `inner` reaches out of `outer`, and on which sides; empty if it lies inside.
+std::string Overhang(const Rect& inner, const Rect& outer) {
+    std::vector<std::string> sides;
+    const auto side = [&](float reach, std::string_view name) {
+        if (reach > kTolerance) sides.push_back(fmt::format("{:.1f} at the {}", reach, name));
+    };
+    side(outer.min.x - inner.min.x, "left");
+    side(inner.max.x - outer.max.x, "right");
+    side(outer.min.y - inner.min.y, "bottom");
+    side(inner.max.y - outer.max.y, "top");
+    return fmt::format("{}", fmt::join(sides, ", "));
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    const Rect common = Intersection(a, b);
+    return common.max.x - common.min.x > kTolerance && common.max.y - common.min.y > kTolerance;
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+bool Is(const LayoutPart& part, LayoutPart::Kind kind) {
+    return part.kind == kind;
+}
+
+/// The ribbon with the title, and the close button, are set on the frame's top edge.
+bool SitsOnFrameEdge(const LayoutPart& part) {
+    const SceneObject* parent = part.object->Parent();
+    const std::string& name = part.object->name;
+    return parent && parent->name == "Head" && (name == "ribbon" || name == "Title" || name == "Close");
+}
+
+/// Whether the two can meet without a fault: different layers of a view, or one inside the other.
+bool AreApart(const LayoutPart& a, const LayoutPart& b) {
+    return a.list != b.list || IsWithin(*a.object, *b.object) || IsWithin(*b.object, *a.object);
+}
+
+/// Two equal texts in one place read as one: a text that is written again on top to colour it.
+bool Repeats(const LayoutPart& a, const LayoutPart& b) {
+    return a.rect == b.rect && a.object->Get<UILabel>()->GetText() == b.object->Get<UILabel>()->GetText();
+}
+
+/// The latest panel drawn before the text that holds its middle: what it is written on.
+const LayoutPart* PanelUnder(const LayoutPart& text, const std::vector<LayoutPart>& parts) {
+    const LayoutPart* under = nullptr;
+    for (const LayoutPart& part : parts) {
+        const bool panel = Is(part, LayoutPart::Kind::Panel) || Is(part, LayoutPart::Kind::Frame);
+        if (panel && part.order < text.order && part.rect.Contains(text.rect.Center()) &&
+            (!under || part.order > under->order))
+            under = &part;
+    }
+    return under;
+}
+
+/// The room between a text and a picture of about its height, drawn after it on the same line; negative where they
+/// overlap. Empty if the picture is not beside the text.
+std::optional<float> RoomBeside(const LayoutPart& text, const LayoutPart& picture) {
+    constexpr float kLineHeights = 2;
+    const Rect& a = text.rect;
+    const Rect& b = picture.rect;
+    const float height = a.max.y - a.min.y;
+    const float shared = std::min(a.max.y, b.max.y) - std::max(a.min.y, b.min.y);
+    if (picture.order < text.order || shared < height / 2 || b.max.y - b.min.y > kLineHeights * height) return {};
+    return std::max(b.min.x - a.max.x, a.min.x - b.max.x);
+}
+
+/// Drops what lies behind the last shade: a panel with a shade of its own over a window dims the window, and is a
+/// view of its own. The frames stay, which the parts index.
+void KeepInFront(std::vector<LayoutPart>& parts) {
+    std::size_t shade = 0;
+    for (const LayoutPart& part : parts) {
+        if (Is(part, LayoutPart::Kind::Shade)) shade = std::max(shade, part.order + 1);
+    }
+    for (LayoutPart& part : parts) {
+        if (part.order < shade && !Is(part, LayoutPart::Kind::Frame)) part.kind = LayoutPart::Kind::Shade;
+    }
+}
+
+class Judge {
+public:
+    Judge(const SceneObject& view, std::span<const std::string_view> beyondFrame)
+        : m_parts(ProbeLayout(view)), m_banners(ProbeBanners()), m_beyondFrame(beyondFrame) {
+        KeepInFront(m_parts);
+    }
+
+    std::vector<std::string> Faults() {
+        for (const LayoutPart& part : m_parts) {
+            if (Is(part, LayoutPart::Kind::Text)) JudgeText(part);
+            if (Is(part, LayoutPart::Kind::Button)) JudgeButton(part);
+            if (Is(part, LayoutPart::Kind::Panel)) JudgeInFrame(part);
+            if (Is(part, LayoutPart::Kind::Frame)) JudgeOnScreen(part);
+        }
+        for (const LayoutPart& banner : m_banners) {
+            if (const std::string out = Overhang(banner.rect, m_safeArea); !out.empty())
+                Fault("{} reaches out of the safe area by {}", Describe(banner), out);
+        }
+        return std::move(m_faults);
+    }
+
+private:
+    template <class... Args>
+    void Fault(fmt::format_string<Args...> format, Args&&... args) {
+        m_faults.push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    void JudgeText(const LayoutPart& text) {
+        if (const LayoutPart* panel = PanelUnder(text, m_parts)) {
+            if (const std::string out = Overhang(text.rect, panel->rect); !out.empty())
+                Fault("{} runs out of the {} under it by {}", Describe(text), Describe(*panel), out);
+        }
+        JudgeInFrame(text);
+        for (const LayoutPart& other : m_parts) {
+            if (AreApart(text, other)) continue;
+            if (Is(other, LayoutPart::Kind::Text) && &other > &text && Meet(text.rect, other.rect) &&
+                !Repeats(text, other))
+                Fault("{} overlaps {}", Describe(text), Describe(other));
+            if (Is(other, LayoutPart::Kind::Button) && Meet(text.rect, other.rect))
+                Fault("{} lies on {}", Describe(text), Describe(other));
+            if (Is(other, LayoutPart::Kind::Picture)) {
+                if (const std::optional<float> room = RoomBeside(text, other); room && *room < kRoomBesideText)
+                    Fault("{} has {:.1f} of room beside {}", Describe(text), *room, Describe(other));
+            }
+        }
+    }
+
+    void JudgeButton(const LayoutPart& button) {
+        JudgeInFrame(button);
+        for (const LayoutPart& other : m_parts) {
+            if (&other <= &button || !Is(other, LayoutPart::Kind::Button)) continue;
+            if (!AreApart(button, other) && Meet(button.rect, other.rect))
+                Fault("{} overlaps {}", Describe(button), Describe(other));
+        }
+    }
+
+    bool MayLeaveFrame(const LayoutPart& part) const {
+        return SitsOnFrameEdge(part) || std::ranges::any_of(m_beyondFrame, [&part](std::string_view path) {
+                   return part.path.starts_with(path) &&
+                          (part.path.size() == path.size() || part.path[path.size()] == '/');
+               });
+    }
+
+    /// Inside its frame, on the screen and clear of the banners.
+    void JudgeInFrame(const LayoutPart& part) {
+        if (part.frame >= 0 && !MayLeaveFrame(part)) {
+            const LayoutPart& frame = m_parts[part.frame];
+            if (const std::string out = Overhang(part.rect, frame.rect); !out.empty())
+                Fault("{} hangs out of its {} by {}", Describe(part), Describe(frame), out);
+        }
+        if (!Is(part, LayoutPart::Kind::Panel)) JudgeOnScreen(part);
+    }
+
+    void JudgeOnScreen(const LayoutPart& part) {
+        if (const std::string out = Overhang(part.rect, m_safeArea); !out.empty())
+            Fault("{} reaches out of the safe area by {}", Describe(part), out);
+        for (const LayoutPart& banner : m_banners) {
+            if (!IsWithin(*part.object, *banner.object) && Meet(part.rect, banner.rect))
+                Fault("{} lies under {}", Describe(part), Describe(banner));
+        }
+    }
+
+    std::vector<LayoutPart> m_parts;
+    std::vector<LayoutPart> m_banners;
+    Rect m_safeArea = SafeLayoutArea();
+    std::span<const std::string_view> m_beyondFrame;
+    std::vector<std::string> m_faults;
+};
+
+}  // namespace
+
+std::vector<LayoutPart> ProbeLayout(const SceneObject& view) {
+    std::vector<LayoutPart> parts;
+    Collector(&view, parts).Run();
+    return parts;
+}
+
+std::vector<LayoutPart> ProbeBanners() {
+    std::vector<LayoutPart> banners;
+    const auto* ads = Scene::Current().Root().GetInChildren<PlaceholderAds>();
+    if (!ads) return banners;
+    for (const UISprite* banner : {ads->m_topBanner, ads->m_bottomBanner}) {
+        if (!banner->Object().ActiveInHierarchy()) continue;
+        for (LayoutPart& part : ProbeLayout(banner->Object())) {
+            if (part.object == &banner->Object() && Is(part, LayoutPart::Kind::Panel)) banners.push_back(part);
+        }
+    }
+    return banners;
+}
+
+Rect SafeLayoutArea() {
+    return ToUnits(Screen::SafeArea(), PixelsPerUnit());
+}
+
+std::vector<std::string> FindLayoutFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame) {
+    return Judge(view, beyondFrame).Faults();
+}
+
+}  // namespace marzipan

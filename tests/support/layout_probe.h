@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+
+namespace marzipan {
+
+/// One thing that the layout check looks at, as it stands on the screen now: in layout units from the screen's lower
+/// left corner, cut by the clips above it.
+struct LayoutPart {
+    /// A panel is a nine-slice picture, which things are written and set on; a shade dims all behind it. A touch
+    /// layer is a button over the whole screen that catches what nothing else takes, and no button to look at.
+    enum class Kind { Text, Button, Panel, Frame, Picture, Shade, TouchLayer };
+
+    Kind kind;
+    const SceneObject* object;
+    Rect rect;
+    /// The names from the view down to it.
+    std::string path;
+    /// Where it comes in the drawing, back to front.
+    std::size_t order;
+    /// The window frame that it lies in, or -1 on a screen or a window without one. Indexes the parts.
+    int frame = -1;
+    /// The scrolling list whose rows it belongs to, if any.
+    const SceneObject* list = nullptr;
+};
+
+/// All of a screen or a window that can be seen now.
+std::vector<LayoutPart> ProbeLayout(const SceneObject& view);
+
+/// The shown banners of the advertising stand-ins, which lie above every screen and window.
+std::vector<LayoutPart> ProbeBanners();
+
+/// The part of the screen that no notch covers, in the units of the parts.
+Rect SafeLayoutArea();
+
+/// Breaks the rules of layout in `view`:
+/// - each text lies inside the panel that it is written on, and inside its frame;
+/// - it meets no other text and no button but its own, and has room beside the pictures drawn after it;
+/// - each button, and each panel, lies inside its frame, and no two buttons meet;
+/// - its texts, buttons and frames lie inside the safe area and clear of the banners, and so do the banners.
+/// The ribbon and the close button on a frame's edge may leave the frame, and so may what `beyondFrame` names by path.
+/// The rows of a list scroll under what lies in front of it, and a panel with its own shade hides what lies behind it.
+/// One line for each fault, naming the two things that meet.
+std::vector<std::string> FindLayoutFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame = {});
+
+}  // namespace marzipan
