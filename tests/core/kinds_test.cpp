@@ -25,7 +25,7 @@ using testing::HasSubstr;
 /// What a layer keeps as its defence, and so what validation holds it to.
 enum class Defence {
     Free,    // nothing that validation bounds: the look of a tile, the keys of a bottle, or nothing at all
-    Hits,    // the hits that it takes
+    Hits,    // the hits that it takes, at least one
     Colour,  // its colour, from 1 to 7, the last for a random one
     Shape,   // a stele's shape, from 1 to 5
 };
@@ -146,7 +146,7 @@ struct Bounds {
 Bounds BoundsOf(Defence defence) {
     switch (defence) {
         case Defence::Free: return {{-1, 0, 1}, {}};
-        case Defence::Hits: return {{1, 2, kMostLayerHits}, {}};
+        case Defence::Hits: return {{1, 2, kMostLayerHits}, {-1, 0}};
         case Defence::Colour: return {{1, 2, 3, 4, 5, 6, 7}, {-1, 0, 8}};
         case Defence::Shape: return {{1, 2, 3, 4, 5}, {-1, 0, 6}};
     }
