@@ -1,6 +1,7 @@
 // A new kind of layer or piece has to reach many places, which docs/architecture.md lists under "Adding a kind". These
 // tests hold every kind to the places that a test can see, so that one left out fails here by its name. The editor's
-// palette is held to it in tests/editor/editing_test.cpp, and the goals in tests/engine/goal_kinds_test.cpp.
+// palette is held to it in tests/editor/editing_test.cpp, the goals in tests/engine/goal_kinds_test.cpp, and their
+// pictures in tests/ui/stage_display_test.cpp.
 
 #include "core/data/kinds.h"
 
