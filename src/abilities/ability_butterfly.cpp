@@ -1,4 +1,10 @@
-// A butterfly's flight. Where it goes is in ability_targets.cpp.
+// A butterfly's flight. When one bursts, or a pair sets it off, it picks its target cell at once (ability_targets.cpp
+// tells how), and without one it does not fly. The target is reserved, marked as bursting and falling, so that the
+// turn waits for it and no other butterfly picks it. A flying butterfly is made in the cell that it leaves, rises,
+// swells and shrinks again, and flies to the target along an S in 0.8 to 1.6 s by the distance, facing its way. On
+// arrival it frees the target, unless another butterfly is still bound for the same cell, spreads jam there if it set
+// off from jam, hits the cell as an aimed blast, and sets off what a pair gave it to carry: a row, a column, a cross
+// or a small bomb. Then it is gone.
 
 #include <algorithm>
 

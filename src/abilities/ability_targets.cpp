@@ -1,4 +1,18 @@
-// Where butterflies and ghosts go.
+// Where butterflies and ghosts go. A butterfly picks its cell when it sets off, at random among the best that it can
+// find, in this order:
+//
+// 1. What only an aimed hit gets at: while a stele goal is open, the covers over steles; else, while a wafer goal is
+//    open, wafers that a hit would break; else, for a butterfly that sets off from jam, the cells that jam could still
+//    cover; else, while a food goal is open, the cells under food, whose clearing lets it fall.
+// 2. If that found nothing, the cells that serve any other open goal (`ServesGoal`): pieces of a wanted colour or
+//    kind, layers of a wanted kind. Without any goal for bottles, keys count as such a goal, since they open them.
+// 3. If no goal gives a cell, any top layer that a hit breaks; failing that, any piece that a hit bursts; failing that,
+//    the butterfly does not fly.
+//
+// A cell that a bottle locks is never a goal's target, nor a cake quarter with fewer than two hits left. A cake stands
+// for the quarters that can still take a hit, so several butterflies may be bound for it; any other cell that one is
+// bound for is reserved until it arrives (ability_butterfly.cpp), and the others pass it by. A ghost goes for a plain
+// piece at rest, looking from a random cell on in index order.
 
 #include <algorithm>
 

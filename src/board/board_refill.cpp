@@ -1,3 +1,28 @@
+// The refill. Pieces fall along chains of cells, each cell taking from its source: the neighbour on the side that its
+// gravity names, or for a warp exit its entrance. Every frame of the matching step starts one pass at each fall start:
+// the last cell of each chain, each junction, and the cells before a junction or a warp (MatchManager::FallSetting
+// finds them when the stage begins, unless the stage file lists its own). From there `GravityDropItemRow` climbs the
+// chain against the fall:
+//
+// 1. The cell finds its feeder (`GetDropBoard`): its source, or past gaps the first cell beyond them.
+// 2. An empty cell takes the feeder's piece, which sets off towards it at once. Where the chain has no feeder, or the
+//    feeder is a spawn point or a spawner, the cell gets a new piece instead, and a warp exit gets the piece of its
+//    entrance (board_spawn.cpp).
+// 3. The pass goes on into the feeder, full or not, which does the same. So the whole chain above a hole moves at
+//    once, each piece by one cell. A piece that arrives asks for a match check and is free to go on at the next pass,
+//    and its speed carries over from cell to cell (items/item_drop.cpp) until no cell below waits for it.
+// 4. A cell that got nothing, while nothing flows down the chain towards it, takes a piece diagonally from beside its
+//    source (`TakeFromTheSide`), trying first the side that it last took from. A neighbour gives one only when no
+//    cell that it feeds itself waits for a piece, so a slide never starves a column. Below a gap, a spawn point beside
+//    it may fill the cell.
+//
+// A junction, a cell with several directions, draws one of them whenever it needs a piece or one lands in it,
+// preferring a source that has a piece to give (`ChangeDropDir`). It asks its source only while empty, and no chain
+// climbs on into it, which is why junctions are fall starts of their own. A cell whose piece is bursting or still
+// moving gives nothing, a fixed cell neither gives nor asks, and `m_refilling` stops a pass from going twice round a
+// chain that warps close into a circle. `DropItemRow` at the end is the same for plain columns, which the passes of
+// the game do not use.
+
 #include <algorithm>
 
 #include "board/board.h"

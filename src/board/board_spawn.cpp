@@ -1,3 +1,12 @@
+// New pieces. A cell that heads its chain gets one when it lies on the stage's spawn lines; a cell under a spawn point
+// gets one as if it headed the chain; one under a spawner gets what that spawner makes; a warp exit gets the piece of
+// its entrance, which sinks away there while a copy comes out here. A new piece is the first of the cell's offers
+// that is due: at the top of the field food and then the kinds of `kTopOffers`, under a spawner its one or two kinds.
+// Food is due by the food goals' own rules (MissionManager::CreatFoodItem), every other kind when its ration in the
+// spawn governor (items/item_manager_governor.cpp) grants one now. Failing all, it is a plain piece of a random
+// colour. While a lesson has seed colours left, the top of the field makes plain pieces of those colours, in order,
+// and nothing else.
+
 #include <algorithm>
 #include <span>
 

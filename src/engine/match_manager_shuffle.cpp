@@ -1,3 +1,10 @@
+// The reshuffle. The board is checked whenever it waits for the player: it has a move when some piece that matches,
+// swapped with a side neighbour, would stand in a line of three of its colour, or when two neighbours combine
+// (`CheckCombine`). Where none has, the shuffling step shrinks the plain pieces away, recolours them and lets them
+// grow back. Nothing changes places: every plain piece takes another colour, drawn until it makes no match where it
+// stands (after 32 draws that all would, it keeps its own), and whole passes repeat until the board has a move. When no
+// pass gives one, the stage is lost to the shuffle. At the start of a stage the same happens at once, unseen.
+
 #include <algorithm>
 
 #include "core/sound_manager.h"

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "abilities/ability_manager.h"
+#include "playtest/board_view.h"
 #include "support/stage_fixture.h"
 
 namespace marzipan {
@@ -100,15 +102,34 @@ protected:
         Add(MissionType::Stele, Stele, stele);
     }
 
+    void AddAll() {
+        AddColors();
+        AddObstacles();
+        AddSpecials();
+        AddFoods();
+        AddFloors();
+    }
+
     std::map<MissionKind, TestStage> stages;
 };
 
+/// The special pieces and their pairs are made by matching; nothing on the board stands for them.
+bool IsMadeByMatching(MissionKind kind) {
+    return kind >= Line && kind <= Rainbow_Rainbow;
+}
+
+/// What the bot sees in those cells that a hit, a match or jam would gain.
+float WorthOf(const BoardView& view, const std::vector<Board*>& cells) {
+    float worth = 0;
+    for (const Board* cell : cells) {
+        const CellView& seen = view.cells[cell->Index()];
+        worth += seen.directHitWorth + seen.sideHitWorth + seen.piece.worth + seen.jamWorth;
+    }
+    return worth;
+}
+
 TEST_F(GoalKindTest, EachIsWonByItsOwnRuleAndNotByAnyMove) {
-    AddColors();
-    AddObstacles();
-    AddSpecials();
-    AddFoods();
-    AddFloors();
+    AddAll();
     for (const MissionKind kind : MembersOf<MissionKind>()) {
         if (kind == None) continue;
         SCOPED_TRACE(NameOf(kind));
@@ -124,6 +145,28 @@ TEST_F(GoalKindTest, EachIsWonByItsOwnRuleAndNotByAnyMove) {
         Start(stages.at(kind));
         SpareMove();
         EXPECT_EQ(Match().m_MatchState, MatchState::GameFail);
+    }
+}
+
+// A butterfly flies to what a goal counts, and the bot values it more while the goal is open.
+TEST_F(GoalKindTest, ButterfliesAndTheBotGoForWhatEachGoalCounts) {
+    AddAll();
+    for (const MissionKind kind : MembersOf<MissionKind>()) {
+        if (kind == None || IsMadeByMatching(kind)) continue;
+        SCOPED_TRACE(NameOf(kind));
+        ASSERT_TRUE(stages.contains(kind));
+        Start(stages.at(kind));
+
+        std::vector<Board*> targets;
+        AbilityManager::Instance->GetMissionTargetBoards(kind, targets);
+        EXPECT_THAT(targets, testing::Not(testing::IsEmpty())) << "no butterfly goes for it";
+
+        // The cover of a stele is worth the same either way, as are keys while bottles lock pieces in, and the cells
+        // that food must pass: food comes only with its goal.
+        if (kind == Stele || kind == Bottle || IsFood(kind)) continue;
+        const float open = WorthOf(BoardView::Look(), targets);
+        Missions().List_MsInfo_PC.at(0).count = 0;
+        EXPECT_GT(open, WorthOf(BoardView::Look(), targets)) << "the bot does not value it for the goal";
     }
 }
 

@@ -99,8 +99,8 @@ TEST_F(StageDisplay, FlightsTakeTheirTimesAndEndWhenClearedAway) {
 }
 
 TEST_F(StageDisplay, EveryGoalKindHasAPicture) {
-    for (int kind = 1; kind <= static_cast<int>(MissionKind::Stele); ++kind) {
-        EXPECT_TRUE(HasSprite(GoalItem::GetMissionSpriteName(static_cast<MissionKind>(kind)))) << kind;
+    for (const MissionKind kind : MembersOf<MissionKind>()) {
+        if (kind != MissionKind::None) EXPECT_TRUE(HasSprite(GoalItem::GetMissionSpriteName(kind))) << NameOf(kind);
     }
     EXPECT_EQ(GoalItem::GetMissionSpriteName(static_cast<MissionKind>(41)), "");
 }

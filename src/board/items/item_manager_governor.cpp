@@ -1,4 +1,10 @@
-// The spawn governor: the part of ItemManager that rations obstacles and keys.
+// The spawn governor: the part of ItemManager that rations obstacles and keys. The stage sets four limits for each
+// kind, and the governor keeps three counters of it. A spawn is granted (`Grant`) only on the kind's spawn lines,
+// which a spawner of the kind itself ignores; while fewer than `MaxExist` are on the board; not within `Interval`
+// moves of the last move that spawned one; and, once `MinExist` are on the board, while this move has spawned fewer
+// than `SpawnCnt`. Time bombs, mysteries, chameleons and keys also wait out the bonus time, and keys need a bottle. A
+// grant counts at once, so the caller must make the piece. After each move that stands (`CountMove`), a move that
+// spawned the kind starts its interval again, and every move adds one to it.
 
 #include "board/items/collectable_items.h"
 #include "board/items/item_manager.h"

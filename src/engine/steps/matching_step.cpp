@@ -1,3 +1,25 @@
+// The matching step resolves a move, and each frame that it is in charge it does this, in order:
+//
+// 1. Food that rests on an exit is taken off the board.
+// 2. One refill pass (board/board_refill.cpp): every empty cell takes the piece above it or a new one.
+// 3. Unless the player has skipped the rest of the bonus time, the search for shapes. The cells that ask for a check,
+//    because a piece landed, was swapped or changed there, and that hold a piece at rest that matches, are the
+//    anchors, if they are part of any line or square. The shapes are tried best first: five in a line (rainbow), a
+//    corner of two lines (bomb), two crossing lines (cross piece), four in a column (row piece), four in a row (column
+//    piece), a square (butterfly), and last any three in a line. Each anchor that still asks and has the shape takes
+//    it: the shape's cells are marked to burst and stop asking, so none of them anchors another shape; the special
+//    piece is promised to the anchor, or to the first cell of the shape whose piece really bursts; its pieces fly
+//    together into the new piece or a jelly monster's mouth (matching_step_fly_in.cpp); and jam spreads over the
+//    whole shape if any cell of it has jam. Then every cell stops asking, and the marked cells burst, line pieces a
+//    moment later.
+// 4. Rings draw in pieces of their colour.
+// 5. A frame that marked a shape adds one to the combo.
+// 6. Once no piece is flying in, no ability is at work and no cell is bursting, falling or having a layer hit, the
+//    board has settled: the combo is shown, and the turn goes on to the obstacle steps, or to the end of the stage if
+//    the bonus time was skipped.
+//
+// A long ability, a cake's, a jelly monster's or a ghost's, holds the whole step until it is done.
+
 #include "engine/steps/matching_step.h"
 
 #include <algorithm>
