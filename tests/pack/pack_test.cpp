@@ -62,6 +62,17 @@ TEST_F(PackTest, SpritesAreRecolouredPremultipliedAndPadded) {
     EXPECT_EQ(CornerOf("tile_blue", -2), "00003333");
 }
 
+TEST_F(PackTest, ADrawingGoesOnThePagesOfTheAtlasItNames) {
+    Draw("map/parts/shape.svg", "", R"(<rect id="r" width="4" height="4" fill="#00ff00"/>)");
+    Draw("map/stall.svg", R"(width="4" height="4" data-atlas="stage")", R"(<use href="parts/shape.svg#r"/>)");
+    Draw("map/tree.svg", R"(width="4" height="4")", "");
+    MustPack();
+    const std::string index = ReadFile(folder / "out/Art/sprites.txt").value();
+    EXPECT_THAT(index, HasSubstr("stall stage_0.png "));
+    EXPECT_THAT(index, HasSubstr("tree map_0.png "));
+    EXPECT_EQ(CornerOf("stall"), "00ff00ff");
+}
+
 TEST_F(PackTest, RedoesWhatChangedAndRemovesWhatIsGone) {
     Draw("ui/parts/shape.svg", "", R"(<rect id="r" width="9" height="9" fill="#00ff00"/>)");
     Draw("ui/tile.svg", R"(width="4" height="4")", R"(<use href="parts/shape.svg#r"/>)");
@@ -98,6 +109,7 @@ TEST_F(PackTest, EveryBrokenSourceIsNamed) {
         {"art/ui/torn.svg", R"(<svg width="4" height="4"><g></svg>)"},
         {"art/ui/sizeless.svg", "<svg/>"},
         {"art/ui/orphan.svg", R"(<svg width="4" height="4"><use href="parts/absent.svg#a"/></svg>)"},
+        {"art/ui/astray.svg", R"(<svg width="4" height="4" data-atlas="../ui"/>)"},
         {"sound/music/keyless.abc", "X:1\nCEG|\n"},
         {"sound/effects/typo.sox", "synht 1 sine 440"},
         {"sound/effects/mute.sox", "synth 1 sine 440 vol 0"},

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "core/table_data_manager.h"
+#include "platform/render/scene_painter.h"
+#include "platform/render/texture.h"
 #include "platform/text/text_mesh.h"
 #include "ui/bezier.h"
 #include "ui/combo_text.h"
@@ -271,6 +273,29 @@ TEST_F(StageDisplay, TheOfferWearsThePictureOfThePieceItsNextVideoGives) {
             << before << " gave " << NameOf(dropped.front());
     }
     EXPECT_GE(promised.size(), 2) << "the prize is drawn again after each grant";
+}
+
+// Each atlas page that a screen draws from is held in memory while it shows, and the map's are large.
+TEST_F(StageDisplay, AStageDrawsNothingFromThePagesOfTheMap) {
+    std::set<std::string> pages;
+    const auto watch = [&](int frames) {
+        for (int i = 0; i < frames; ++i, driver.Wait()) {
+            DrawList list;
+            ScenePainter().Paint(Scene::Current(), list);
+            for (const DrawList::Shape& shape : list.shapes) pages.insert(shape.material.texture->resource);
+        }
+    };
+    Start(TestStage({"RGRG", "GRGR"}));
+    for (const std::string_view booster : {"C_Item1", "C_Item2", "C_Item3"}) {
+        driver.Tap(booster);
+        driver.TapCell({0, 0});
+        watch(90);
+    }
+    RewardBox::Instance->PlayRewardBox(false);
+    watch(4 * Time::kFramesPerSecond);
+
+    EXPECT_TRUE(pages.contains("Art/stage_0.png"));
+    for (const std::string& page : pages) EXPECT_FALSE(page.starts_with("Art/map_")) << page;
 }
 
 TEST_F(StageDisplay, TheRewardBoxFliesOnceAndNotInEarlyStages) {

@@ -131,7 +131,7 @@ std::map<std::string, Sprites> SortIntoAtlases(const Drawings& drawings) {
                 throw std::runtime_error(fmt::format("{} and {} both make the sprite {}", other->second.string(),
                                                      sprite.file.string(), sprite.name));
             }
-            atlases[sprite.file.parent_path().filename()].push_back(&sprite);
+            atlases[sprite.atlas].push_back(&sprite);
         }
     }
     return atlases;

@@ -1,5 +1,7 @@
 #include "pack/svg.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -89,8 +91,15 @@ void ThrowIfSet(GError* error) {
 
 std::vector<SpriteSource> DescribeSprites(const fs::path& file, const fs::path& palettes) {
     const std::string svg = ReadSource(file);
-    SpriteSource plain{.name = file.stem(), .file = file};
+    SpriteSource plain{.name = file.stem(), .file = file, .atlas = file.parent_path().filename()};
     if (plain.name.find(' ') != plain.name.npos) throw std::runtime_error("a sprite's name may have no blank");
+    if (const auto atlas = RootAttribute(svg, "data-atlas"); !atlas.empty()) {
+        const auto isNameCharacter = [](unsigned char c) { return std::isalnum(c) || c == '_'; };
+        if (atlas.size() != 1 || !std::ranges::all_of(atlas.front(), isNameCharacter)) {
+            throw std::runtime_error("data-atlas must be one name of letters, digits and underscores");
+        }
+        plain.atlas = atlas.front();
+    }
     plain.artWidth = RootNumber(svg, "width", 0);
     plain.artHeight = RootNumber(svg, "height", 0);
     plain.border = RootNumbers<4>(svg, "data-border").value_or(plain.border);

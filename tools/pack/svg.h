@@ -15,6 +15,7 @@ inline constexpr int kBytesPerPixel = 4;
 struct SpriteSource {
     std::string name;
     fs::path file;
+    std::string atlas;  // whose pages it goes on: its folder's, unless the drawing names another
     std::string stylesheet;
     double artWidth = 0, artHeight = 0;
     std::array<double, 4> border{};  // left, top, right, bottom, in art units
