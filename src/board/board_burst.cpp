@@ -213,7 +213,7 @@ void Board::JamPanelCreate(float delay) {
 
 bool Board::JamPanelCreateCountinue(bool jam) {
     if (!jam) return false;
-    JamPanelCreate();
+    SpreadJam(*this, jam);
     return IsJamPanelPossible() || IsPanelNeverMission();
 }
 

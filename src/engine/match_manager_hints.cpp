@@ -1,3 +1,12 @@
+// The focus and the hint. A stage's focus makes the pieces of its listed cells pulse until the first move, and while
+// it shows no hint comes. A hint comes once the player has waited long enough, and is looked for among the cells whose
+// piece can both be moved and be matched. The search begins at a candidate drawn when it has none, from the numbers
+// that only change looks so that it uses up none of those that decide the game, and goes back through the candidates,
+// wrapping round, until one gives a hint. Of each it asks, in this order, whether a step to one side (tried top, left,
+// bottom, right) would line its piece up with five of its colour, with an L or T of them, with four, with a square of
+// four, or with three, and keeps the first answer; a neighbour that it would combine with when swapped outranks them
+// all. The cells found pulse, and the piece that would move leans towards where it would go, until a move is made.
+
 #include <algorithm>
 
 #include "engine/gravity_displayer.h"

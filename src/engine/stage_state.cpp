@@ -51,6 +51,8 @@ void ResetStageState(StageReset moment) {
         // and the map still read them once the stage has been left, so they wait for the next one.
         match.GameScore = 0;
         UI_ThreeMatch::Instance->ScoreUpdate(0);
+        // The boosters used in the stage, which its result reports.
+        UI_ThreeMatch::Instance->m_cashUseCnt = {};
         match.ComboCnt = 1;
         match.BonusComboCnt = 1;
         match.CountineFail = 0;

@@ -65,7 +65,6 @@ void UI_ThreeMatch::UI_Init() {
     if (m_StageClear) m_StageClear->SetActive(false);
 
     CashItemInit();
-    m_cashUseCnt = {};
     JellyMon_Select(false);
     Disarm();
     SetAdBtn(false);

@@ -111,9 +111,10 @@ TEST_F(ContractTest, ACellStillHeldWhenTheBoardRestsStops) {
 
 TEST_F(ContractTest, AnUnsoundBoardAtRestStops) {
     Start(TestStage());
-    // The turn does not wait on this mark, so a hit that forgets to clear it goes unnoticed but for the check.
-    Cell(kAt).IsPanelBrusting = true;
-    EXPECT_DEATH(SpareMove(), "the board rests, but cell 4 4 is still being hit");
+    // Nothing in the turn looks at whether a piece is shown, so a burst that hides one and forgets to show it again
+    // goes unnoticed but for the check.
+    Cell(kAt).m_item->SetVisible(false);
+    EXPECT_DEATH(SpareMove(), "the board rests, but cell 4 4 holds an invisible piece");
 }
 
 }  // namespace

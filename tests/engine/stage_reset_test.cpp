@@ -24,6 +24,9 @@
 #include "core/window_manager.h"
 #include "engine/gravity_displayer.h"
 #include "engine/steps/base_step.h"
+#include "engine/steps/flow_steps.h"
+#include "engine/steps/matching_step.h"
+#include "engine/steps/obstacle_steps.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/screen.h"
@@ -62,6 +65,15 @@ protected:
     }
 
     static AbilityManager& Abilities() { return *AbilityManager::Instance; }
+    template <class Step>
+    static Step& StepOf() {
+        return static_cast<Step&>(Match().GetStep(Step::kType));
+    }
+    /// The animations that a step of obstacles still waits for.
+    template <class Step>
+    static int Running() {
+        return static_cast<const AnimatedStep&>(StepOf<Step>()).m_running;
+    }
     static ItemManager& Governor() { return *ItemManager::Instance; }
 
     static std::vector<Entry> Table();
@@ -105,7 +117,7 @@ protected:
         TestStage stage({"RR.R"});
         stage.Refill().Goal(MissionType::OrderN, MissionKind::Red, 50).Goal(MissionType::Jam, MissionKind::Jam);
         stage.Goal(MissionType::Food, MissionKind::Parfait, 1).Goal(MissionType::Bear, MissionKind::Bear, 9);
-        stage.Piece({0, 1}, None).Layer({0, 1}, P::IceCream_Block, 1);
+        stage.Piece({0, 1}, None).Layer({0, 1}, P::IceCream_Block, 2);
         stage.Piece({8, 1}, None).Layer({8, 1}, P::IceCream_Creator, -1);
         int x = 0;
         for (const ItemType kind : {Spiral, Donut, Key, Misson_Food1, Chameleon, JellyBear, Mystery, TimeBomb}) {
@@ -120,6 +132,8 @@ protected:
         stage.Falls({8, 0}, {DROP_DIR::L});
         stage.focus = {TestStage::IndexOf({4, 7})};
         stage.food_MaxExist = 3;
+        stage.Bear_MaxExist = 3, stage.Bear_SpawnCnt = 1, stage.Bear_Interval = 3;
+        stage.IceCream_Interval = stage.IceCreamCreator_Interval = 3;
         for (Stage::SpawnLine* line : {&stage.SpiralSpawnLine, &stage.DonutSpawnLine, &stage.TimeBombSpawnLine,
                                        &stage.MysterySpawnLine, &stage.ChameleonSpawnLine, &stage.KeySpawnLine}) {
             *line = Stage::kEveryLine;
@@ -169,6 +183,13 @@ protected:
         driver.TapCell({4, 4});
     }
 
+    /// Until one of the obstacles' steps that the first swap of the crowded stage leads to is under way.
+    void StepsOfCrowdedStage(int (*animations)(), TestStage stage = CrowdedStage()) {
+        Start(stage);
+        driver.Swap({3, 0}, {2, 0});
+        ASSERT_TRUE(driver.WaitUntil([animations] { return animations() > 0; }));
+    }
+
     void ReachBonusTime() {
         Start(EasyStage());
         driver.Swap({3, 0}, {2, 0});
@@ -212,6 +233,28 @@ protected:
                  const ItemManager& governor = Governor();
                  until([&] { return governor.Mystery_Create && governor.Chameleon_Create && governor.Key_Create; });
              }},
+            {"the moves that the obstacles count",
+             [=, this] {
+                 Start(CrowdedStage());
+                 Swap({3, 0}, {2, 0});
+                 SpareMove();
+             }},
+            {"a belt moving", [=, this] { StepsOfCrowdedStage(Running<ConveyerBeltStep>); }},
+            {"chameleons changing", [=, this] { StepsOfCrowdedStage(Running<ChameleonStep>); }},
+            {"a magic cell recolouring", [=, this] { StepsOfCrowdedStage(Running<MagicColorStep>); }},
+            {"bears climbing", [=, this] { StepsOfCrowdedStage(Running<BearJumpStep>); }},
+            {"bears coming",
+             [=, this] {
+                 TestStage stage = CrowdedStage();
+                 stage.Bear_Interval = 1;
+                 StepsOfCrowdedStage(Running<BearSpawnStep>, stage);
+             }},
+            {"four pieces flying together into a line piece",
+             [=, this] {
+                 Start(TestStage({"RRGR", "..R."}));
+                 driver.Swap({2, 1}, {2, 0});
+                 until([] { return !StepOf<MatchingStep>().m_flyIns.empty(); });
+             }},
             {"idling before a hint",
              [=, this] {
                  Start(TestStage({"RR.R"}));
@@ -226,6 +269,13 @@ protected:
              [=, this] {
                  Start(TestStage());
                  driver.Tap("C_Item1");
+             }},
+            {"a booster struck",
+             [=, this] {
+                 Start(TestStage());
+                 driver.Tap("C_Item1");
+                 driver.TapCell({4, 4});
+                 until([] { return UI_ThreeMatch::Instance->m_cashUseCnt[0] > 0; });
              }},
             {"a booster landing",
              [=, this] {
@@ -357,6 +407,23 @@ std::vector<StageResetTest::Entry> StageResetTest::Table() {
         MZ_STAGE_STATE(Match().List_HintItem.size(), 0, Start),
         MZ_STAGE_STATE(std::lround(Match().m_HintTime * 1000), 0, Start),
         MZ_STAGE_STATE(Match().m_HintBoard, -1, Start),
+        // What the steps count across turns. The matching step's `MatchBrust` is set and taken within one pass of
+        // the step, so that no stage is ever left with it set.
+        MZ_STAGE_STATE(StepOf<WaitStep>().focuscheck, 1, Start),
+        MZ_STAGE_STATE(std::lround(StepOf<WaitStep>().GravityShowTime * 1000), 0, Start),
+        MZ_STAGE_STATE(StepOf<MatchingStep>().MatchCount, 0, Start),
+        MZ_STAGE_STATE(StepOf<MatchingStep>().m_flyIns.size(), 0, Start),
+        MZ_STAGE_STATE(StepOf<IceCreamStep>().IceCream_Interval, 0, Start),
+        MZ_STAGE_STATE(StepOf<IceCreamStep>().IceCreamCreator_Interval, 0, Start),
+        MZ_STAGE_STATE(StepOf<BearSpawnStep>().Bear_Interval, 0, Start),
+        MZ_STAGE_STATE(Running<ConveyerBeltStep>(), 0, Start),
+        MZ_STAGE_STATE(Running<ChameleonStep>(), 0, Start),
+        MZ_STAGE_STATE(Running<MagicColorStep>(), 0, Start),
+        MZ_STAGE_STATE(Running<BearJumpStep>(), 0, Start),
+        MZ_STAGE_STATE(Running<BearSpawnStep>(), 0, Start),
+        // The boosters armed and used.
+        MZ_STAGE_STATE(UI_ThreeMatch::Instance->SelectCashItem, UI_ThreeMatch::kNoBooster, Start),
+        MZ_STAGE_STATE(UI_ThreeMatch::Instance->m_cashUseCnt[0], 0, Start),
         // The spawn governor.
         MZ_STAGE_STATE(Governor().Spiral_Interval, 0, Start),
         MZ_STAGE_STATE(Governor().Spiral_SpawnCnt, 0, Start),

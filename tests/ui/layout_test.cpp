@@ -464,6 +464,7 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
             EXPECT_THAT(faults, testing::IsEmpty());
         } else {
             std::vector<testing::Matcher<const std::string&>> parts;
+            parts.reserve(test.fault.size());
             for (std::string_view part : test.fault) parts.push_back(HasSubstr(std::string(part)));
             EXPECT_THAT(faults, testing::Contains(testing::AllOfArray(parts)));
         }

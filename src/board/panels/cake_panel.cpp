@@ -34,7 +34,6 @@ void CakePanel::Init(Board* board, PanelType type, int def, int val, const std::
     SetSprite(Defence);
     CakeBrustCnt = 0;
     CakePanel_A = type == PanelType::Cake_A ? this : TopLeftCell(board, type)->GetPanel<CakePanel>();
-    CakePanelAbility = false;
 }
 
 void CakePanel::Brust(Board* arroundRoot, HitComplete complete) {

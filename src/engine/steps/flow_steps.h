@@ -15,6 +15,8 @@ public:
     void Step_Process() override;
 
 private:
+    friend class StageResetTest;
+
     bool focuscheck = true;  // the stage's first rest is still to come
     float GravityShowTime = 0;
 };

@@ -24,6 +24,8 @@ public:
     void CheckMatchCondition(const std::vector<Board*>& cells, bool bBurst);
 
 private:
+    friend class StageResetTest;
+
     struct Shape;
 
     void Drop();

@@ -33,6 +33,8 @@ public:
     static std::vector<Board*> GetCopyPossibleNeighbor(const Board& cell);
 
 private:
+    friend class StageResetTest;
+
     bool CountMove();
     void Grow();
 
@@ -55,6 +57,8 @@ protected:
     virtual void MoveOn();
 
 private:
+    friend class StageResetTest;
+
     StepType m_next;
     int m_running = 0;
 };
@@ -120,6 +124,8 @@ public:
     void Step_Play() override;
 
 private:
+    friend class StageResetTest;
+
     bool WantsBears() const;
     int SpawnBears(int count, bool spareSpecials);
     static std::vector<Panel*> GetStartBoards();
