@@ -1,10 +1,10 @@
 // Where the refill's passes start, worked out once a stage is laid out. A stage may list those cells itself. If it
 // does not, each chain that pieces fall along is walked downstream from its head, a cell fed by nothing, by a fixed
-// block or by a junction. A pass then starts at the chain's end, at a cell that falls into a junction in the
-// junction's own direction, and at a cell before a warp, and every junction starts a pass of its own; warps can lead
-// round in a circle, so each walk remembers its path. The cells that nothing feeds with pieces are where the gravity
-// arrows show. `DropStartSetting` is the simpler rule for a board where everything falls straight down: a pass starts
-// above each floor, fixed block or warp exit.
+// block or by a junction. A pass then starts where the chain ends, at a cell that falls into a junction along one of
+// the junction's directions, at a warp's entrance and at the cell before its exit; every junction starts a pass of
+// its own, and since warps can lead round in a circle each walk remembers its path. The cells that nothing feeds with
+// pieces are where the gravity arrows show. `DropStartSetting` is the simpler rule for a board where everything falls
+// straight down: a pass starts at the lowest cell above each floor, fixed block or warp exit.
 
 #include <algorithm>
 #include <bitset>
