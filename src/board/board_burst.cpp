@@ -212,9 +212,8 @@ void Board::JamPanelCreate(float delay) {
 }
 
 bool Board::JamPanelCreateCountinue(bool jam) {
-    if (!jam) return false;
     SpreadJam(*this, jam);
-    return IsJamPanelPossible() || IsPanelNeverMission();
+    return jam && (IsJamPanelPossible() || IsPanelNeverMission());
 }
 
 }  // namespace marzipan
