@@ -32,8 +32,8 @@ FT_Library FreeType() {
 
 struct Typefaces {
     Typeface rounded{{.file = "truetype/comfortaa/Comfortaa-Bold.ttf", .weight = 0.018f}};
-    // Jua's syllables and capitals stand about a seventh shorter than those of Noto Sans CJK and Comfortaa, and its
-    // strokes are as much thinner; at this scale both match them.
+    // Jua's syllables and capitals stand an eighth shorter than those of Noto Sans CJK and Comfortaa, and its strokes
+    // are thinner than Comfortaa's emboldened ones (0.12 em against 0.14); at this scale both match.
     Typeface hangul{{.file = "truetype/woowa-bm/BMJUA_ttf.ttf", .scale = 1.15f}};
     Typeface plain{{.file = "truetype/noto/NotoSans-Bold.ttf"}};
     Typeface arabic{{.file = "truetype/noto/NotoSansArabic-Bold.ttf", .weight = 0.004f}};
