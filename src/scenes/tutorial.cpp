@@ -14,6 +14,10 @@ namespace {
 
 constexpr Vector2 kTalkBoxSize{616, 236};
 constexpr float kCharacterX = 232;
+/// How far the box's rim reaches in from the edge of its picture.
+constexpr float kTalkBoxRim = 4;
+/// Between the text's box and the rim or the character, which leaves room for letters that reach past their advance.
+constexpr float kTextRoom = 12;
 constexpr int kTalkingFramesPerSecond = 5;
 
 void BuildCutOut(SceneObject& root) {
@@ -39,9 +43,15 @@ void AddTalkBox(const Pane& front, TutorialManager& tutorial) {
     tutorial.Char_Left = &AddCharacter(box, true);
     tutorial.Char_Right = &AddCharacter(box, false);
 
+    // The text takes the room between the rim and the character on the right; a page with the character on the left
+    // mirrors it, and one without keeps it in the middle.
+    const UISprite& guide = *tutorial.Char_Right->Get<UISprite>();
+    const float roomLeft = kTalkBoxRim + kTextRoom - kTalkBoxSize.x / 2;
+    const float roomRight = guide.Object().LocalPosition().x + guide.LocalRect().min.x - kTextRoom;
+    tutorial.TextBoxShift = -(roomLeft + roomRight) / 2;
     const Pane speech = box.Group("Speech", {0, -14});
     tutorial.TextBox = &speech.Object();
-    tutorial.TalkLabel = &speech.Label("Text", {.y = 56, .width = 436, .height = 122, .size = 28});
+    tutorial.TalkLabel = &speech.Label("Text", {.y = 56, .width = roomRight - roomLeft, .height = 122, .size = 28});
     const auto button = [&speech](std::string name, Hue style, Action onClick) {
         const ButtonOptions look{.style = style, .literal = "", .width = 200, .height = 64, .size = 28, .silent = true};
         SceneObject* object = speech.Button(std::move(name), look, std::move(onClick)).object;

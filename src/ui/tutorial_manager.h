@@ -35,6 +35,8 @@ public:
     SceneObject* TalkBox = nullptr;
     /// Holds the text and the buttons, and makes room for the character.
     SceneObject* TextBox = nullptr;
+    /// How far the text box stands aside from the middle of the talk box, away from the character.
+    float TextBoxShift = 0;
     UILabel* TalkLabel = nullptr;
     SceneObject* Btn_Next = nullptr;
     SceneObject* Btn_Skip = nullptr;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kTalkBoxAwayX = 700;
 constexpr float kSlideInSeconds = 0.15f;
-constexpr float kRoomForCharacter = 66;
 /// Between the talk box and what it leaves in view, so that the two do not touch.
 constexpr float kClearance = 4;
 
@@ -129,7 +128,7 @@ void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
     const bool right = page.CharacterPosition == TutorialCharacterPosition::Right;
     Char_Left->SetActive(left);
     Char_Right->SetActive(right);
-    TextBox->SetLocalX(static_cast<float>(left - right) * kRoomForCharacter);
+    TextBox->SetLocalX(static_cast<float>(left - right) * TextBoxShift);
     TalkLabel->SetText(Localize(*page.m_TextTableIndex));
 
     TalkBox->SetLocalPosition(Vector2(left ? -kTalkBoxAwayX : kTalkBoxAwayX, TalkBoxHeight(page)));

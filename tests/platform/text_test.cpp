@@ -75,6 +75,49 @@ TEST(TextTest, EveryScriptWrapsAndShrinksIntoItsBox) {
     EXPECT_FALSE(CanDrawText("\U0010fffd"));
 }
 
+/// The median height of the characters' ink, each set alone in the style.
+float TypicalHeight(std::string_view characters, const TextStyle& style) {
+    const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; };
+    std::vector<float> heights;
+    for (std::size_t start = 0, end = 0; start < characters.size(); start = end) {
+        for (end = start + 1; end < characters.size() && continues(characters[end]);) ++end;
+        heights.push_back(Block(characters.substr(start, end - start), style).Layout().lineInks.at(0).Size().y);
+    }
+    std::ranges::nth_element(heights, heights.begin() + heights.size() / 2);
+    return heights[heights.size() / 2];
+}
+
+// Each script comes from a typeface of its own, and a reader compares them by their letters: capitals and digits in
+// the alphabets, whole syllables and characters in Korean, Japanese and Chinese. Korean labels take their Latin
+// letters and digits from the Korean typeface too. The first row of each kind is what the others are held to.
+TEST(TextTest, EveryScriptStandsAsTallInTheSameStyle) {
+    // A twentieth: less than the typefaces' own step from kana to kanji (8%), well below a visible size step.
+    constexpr float kTolerance = 0.05f;
+    struct Case {
+        std::string_view characters;
+        Font font;
+        std::string_view language;
+        bool square;  ///< Characters that fill the em, as against capitals.
+    };
+    const Case cases[] = {
+        {"HAMBURGEKLT", Font::Rounded, "en", false},         {"ПРИВЕТДЖЛК", Font::Rounded, "ru", false},
+        {"HAMBURGEKLT", Font::RoundedHangul, "ko", false},   {"0123456789", Font::RoundedHangul, "ko", false},
+        {"0123456789", Font::Rounded, "en", false},          {"同色糖果消除並", Font::Rounded, "ja", true},
+        {"同色糖果消除並", Font::Rounded, "zh_cn", true},    {"같은색사탕을세개맞춰", Font::RoundedHangul, "ko", true},
+        {"같은색사탕을세개맞춰", Font::Rounded, "ko", true},
+    };
+    const TextStyle style{.size = 100};
+    std::optional<float> capitals, square;
+    for (const Case& row : cases) {
+        SetTextLanguage(row.language);
+        const float height = TypicalHeight(row.characters, {.font = row.font, .size = style.size});
+        std::optional<float>& reference = row.square ? square : capitals;
+        if (!reference) reference = height;
+        EXPECT_NEAR(height, *reference, kTolerance * *reference) << row.characters << " in " << row.language;
+    }
+    SetTextLanguage("en");
+}
+
 TEST(TextTest, JapaneseBreaksBetweenPhrases) {
     const std::u32string_view text = U"おしい！同じキャンディをならべて3つ消そう。";
     const std::vector<bool> breaks = FindLineBreaks(text);

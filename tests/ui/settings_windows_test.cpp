@@ -1,5 +1,9 @@
 #include "ui/windows/settings_windows.h"
 
+#include <optional>
+
+#include <glm/common.hpp>
+
 #include "core/table_data_manager.h"
 #include "platform/online/faults.h"
 #include "platform/storage/preferences.h"
@@ -19,6 +23,9 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
+
+/// Units that rounding may add or take.
+constexpr float kTolerance = 0.01f;
 
 class WindowsTest : public MapFixture {
 protected:
@@ -74,6 +81,86 @@ TEST_F(WindowsTest, EachLanguageButtonMovesTheMarkAndRewritesTheSettings) {
         EXPECT_EQ(settings.m_title->GetText(), Localize(Text::Settings));
     }
     EXPECT_EQ(settings.m_licenceLabel->GetText(), versionLine);
+}
+
+/// A row of an icon, a caption and a switch, across the window in its own units: how far the caption's ink lies from
+/// the icon and from the switch, and which end the icon takes.
+struct SwitchRow {
+    std::string name;
+    float iconGap, switchGap;
+    bool iconOnTheRight;
+};
+
+/// What a picture or the ink of a label covers, in the space of `viewer`.
+Rect SeenFrom(const SceneObject& viewer, const SceneObject& object, const Rect& local) {
+    std::optional<Rect> seen;
+    for (const Vector2 corner :
+         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
+        const Vector2 point(viewer.InverseTransformPoint(object.TransformPoint(Vector3(corner, 0))));
+        seen = seen ? Rect{glm::min(seen->min, point), glm::max(seen->max, point)} : Rect{point, point};
+    }
+    return *seen;
+}
+
+/// Every row of the window that holds an icon, a caption and a switch side by side.
+std::vector<SwitchRow> SwitchRows(const SceneObject& window) {
+    std::vector<SwitchRow> rows;
+    for (const UILabel* label : window.GetAllInChildren<UILabel>()) {
+        const SceneObject& row = *label->Object().Parent();
+        const auto picture = [&](std::string_view prefix) -> std::optional<Rect> {
+            for (const UISprite* sprite : row.GetAllInChildren<UISprite>()) {
+                if (sprite->Object().name.starts_with(prefix))
+                    return SeenFrom(window, sprite->Object(), sprite->LocalRect());
+            }
+            return std::nullopt;
+        };
+        const std::optional<Rect> icon = picture("icon_"), toggle = picture("toggle_");
+        if (!icon || !toggle || label->LineInks().empty()) continue;
+        std::optional<Rect> ink;
+        for (const Rect& line : label->LineInks()) {
+            const Rect seen = SeenFrom(window, label->Object(), line);
+            ink = ink ? Rect{glm::min(ink->min, seen.min), glm::max(ink->max, seen.max)} : seen;
+        }
+        const bool iconOnTheRight = icon->min.x > toggle->max.x;
+        const Rect& left = iconOnTheRight ? *toggle : *icon;
+        const Rect& right = iconOnTheRight ? *icon : *toggle;
+        const float leftGap = ink->min.x - left.max.x, rightGap = right.min.x - ink->max.x;
+        rows.push_back({row.Parent()->name, iconOnTheRight ? rightGap : leftGap, iconOnTheRight ? leftGap : rightGap,
+                        iconOnTheRight});
+    }
+    return rows;
+}
+
+// Arabic reads from the right, so there a row begins with its icon at the right end, and the caption starts beside it
+// as far from it as in English. Letters differ in their side bearings by a unit or two.
+TEST_F(WindowsTest, ARowWithASwitchReadsFromTheRightInArabicWithTheGapsOfEnglish) {
+    constexpr float kBearings = 2;
+    OpenMap();
+    OptionWindow& settings = OpenSettings();
+    const auto choose = [&](std::string_view code) {
+        Open<LanguageWindow>(WindowIds::language_window);
+        Tap("Language_" + std::string(code));
+        Back();
+        return SwitchRows(settings.Object());
+    };
+    const std::vector<SwitchRow> english = SwitchRows(settings.Object());
+    const std::vector<SwitchRow> arabic = choose("ar");
+    ASSERT_FALSE(english.empty());
+    ASSERT_EQ(arabic.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const SwitchRow &ltr = english[i], &rtl = arabic[i];
+        EXPECT_FALSE(ltr.iconOnTheRight) << ltr.name;
+        EXPECT_TRUE(rtl.iconOnTheRight) << rtl.name;
+        EXPECT_NEAR(rtl.iconGap, ltr.iconGap, kBearings) << rtl.name;
+        EXPECT_GE(rtl.switchGap, ltr.iconGap - kBearings) << rtl.name << " leaves too little room before its switch";
+        EXPECT_GE(ltr.switchGap, ltr.iconGap - kBearings) << ltr.name << " leaves too little room before its switch";
+    }
+    const std::vector<SwitchRow> again = choose("en");
+    ASSERT_EQ(again.size(), english.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_FALSE(again[i].iconOnTheRight) << again[i].name;
+        EXPECT_NEAR(again[i].iconGap, english[i].iconGap, kTolerance) << again[i].name;
+    }
 }
 
 TEST_F(WindowsTest, HowToPlayClosesAfterItsLastPageAndBeginsAgainAtTheFirst) {

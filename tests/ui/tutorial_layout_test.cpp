@@ -49,6 +49,11 @@ struct Part {
 
 /// Pixels that rounding may add or take.
 constexpr float kTolerance = 0.5f;
+/// Layout units between the ink of the lesson and the character, or the talk box's rim: as much as the layout check
+/// asks beside a picture.
+constexpr float kTextMargin = 8;
+/// How far the talk box's rim reaches in from the edge of its picture, in layout units.
+constexpr float kTalkBoxRim = 4;
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.min - margin, rect.max + margin};
@@ -143,12 +148,30 @@ protected:
                     << mark.name << " " << Describe(mark.rect);
             }
         }
-        const UILabel& label = *Tutorial().TalkLabel;
-        const Rect text = OnScreen(label.Object(), label.Bounds());
         const auto frame = std::ranges::find(parts, std::string("talk_box"), &Part::name);
         ASSERT_NE(frame, parts.end()) << where;
-        EXPECT_TRUE(Covers(Grown(frame->rect, kTolerance), text))
-            << where << ": the text " << Describe(text) << " leaves the talk box " << Describe(frame->rect);
+        ExpectTextClear(where, frame->rect);
+    }
+
+    /// The lines of the lesson as they are drawn, after wrapping and shrinking, keep their margin from the character
+    /// and from the rim of the box.
+    static void ExpectTextClear(const std::string& where, const Rect& frame) {
+        const UILabel& label = *Tutorial().TalkLabel;
+        const float unit = OnScreen(*Tutorial().Root, {{0, 0}, {1, 1}}).Size().x;
+        const Rect inside = Grown(frame, -(kTalkBoxRim + kTextMargin) * unit + kTolerance);
+        for (const Rect& ink : label.LineInks()) {
+            const Rect line = OnScreen(label.Object(), ink);
+            EXPECT_TRUE(Covers(inside, line))
+                << where << ": the line " << Describe(line) << " of the text comes within " << kTextMargin
+                << " of the rim of the talk box " << Describe(frame);
+            for (const SceneObject* character : {Tutorial().Char_Left, Tutorial().Char_Right}) {
+                if (!character->ActiveInHierarchy()) continue;
+                const Rect picture = OnScreen(*character->Get<UISprite>());
+                EXPECT_FALSE(Overlap(Grown(line, kTextMargin * unit - kTolerance), picture))
+                    << where << ": the line " << Describe(line) << " of the text comes within " << kTextMargin
+                    << " of the character " << Describe(picture);
+            }
+        }
     }
 
     std::optional<Driver> driver;

@@ -114,7 +114,10 @@ const GlyphImage* AddGlyphImage(std::span<const Segment> contours, float weight)
         field.WriteRow(size.y - 1 - row, weight, &page->distances[(corner.y + row) * kPageSide + corner.x]);
 
     constexpr float kEm = kGlyphEm;
-    images.push_back({page, {corner, corner + size}, {extent.min / kEm, extent.max / kEm}});
+    images.push_back({page,
+                      {corner, corner + size},
+                      {extent.min / kEm, extent.max / kEm},
+                      {(ink.min - weight) / kEm, (ink.max + weight) / kEm}});
     return &images.back();
 }
 

@@ -23,6 +23,7 @@ struct GlyphImage {
     const Texture* page = nullptr;
     Rect texels;
     Rect extent;  ///< In ems from the pen position, margin included.
+    Rect ink;     ///< In ems from the pen position: the shape as drawn, grown by its weight.
 };
 
 /// A piece of a closed contour, in texels with y up.

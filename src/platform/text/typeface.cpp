@@ -1,6 +1,7 @@
 #include "platform/text/typeface.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,9 @@ FT_Library FreeType() {
 
 struct Typefaces {
     Typeface rounded{{.file = "truetype/comfortaa/Comfortaa-Bold.ttf", .weight = 0.018f}};
-    Typeface hangul{{.file = "truetype/woowa-bm/BMJUA_ttf.ttf"}};
+    // Jua's syllables and capitals stand an eighth shorter than those of Noto Sans CJK and Comfortaa, and its strokes
+    // are thinner than Comfortaa's emboldened ones (0.12 em against 0.14); at this scale both match.
+    Typeface hangul{{.file = "truetype/woowa-bm/BMJUA_ttf.ttf", .scale = 1.15f}};
     Typeface plain{{.file = "truetype/noto/NotoSans-Bold.ttf"}};
     Typeface arabic{{.file = "truetype/noto/NotoSansArabic-Bold.ttf", .weight = 0.004f}};
     Typeface devanagari{{.file = "truetype/noto/NotoSansDevanagari-Bold.ttf", .weight = 0.004f}};
@@ -153,7 +156,10 @@ FT_FaceRec_* Typeface::Face() {
     for (const std::string& folder : FontFolders()) {
         if (FT_New_Face(FreeType(), (folder + m_description.file).c_str(), m_description.faceIndex, &m_face) != 0)
             continue;
-        FT_Set_Pixel_Sizes(m_face, 0, kGlyphEm);
+        // In 1/64 pixels, at one pixel a point.
+        constexpr int kPointsPerInch = 72;
+        FT_Set_Char_Size(m_face, 0, std::lround(kGlyphEm * kSubpixels * m_description.scale), kPointsPerInch,
+                         kPointsPerInch);
         return m_face;
     }
     Log::Error("The font {} is not installed", m_description.file);

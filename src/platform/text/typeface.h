@@ -17,6 +17,9 @@ public:
         const char* file;  ///< Below a "fonts" folder of the system.
         int faceIndex = 0;
         float weight = 0;  ///< Added to every side of a stroke, in ems.
+        /// How much larger than its em it is drawn, so that its letters stand as tall as those of the other
+        /// typefaces in the same style.
+        float scale = 1;
     };
 
     explicit Typeface(const Description& description) : m_description(description) {}
@@ -30,7 +33,7 @@ public:
     static Typeface* LastResort();
 
     bool Has(char32_t character);
-    /// Sized to `kGlyphEm` pixels; null if the file is not installed.
+    /// Sized to `kGlyphEm` pixels an em, times its scale; null if the file is not installed.
     FT_FaceRec_* Face();
     /// Null for a glyph without ink.
     const GlyphImage* Image(unsigned glyph);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+
+#include <glm/common.hpp>
 
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/markup.h"
@@ -176,6 +179,7 @@ private:
         Vector2 pen{LeftEdge(width, paragraph.rightToLeft), middle - kLetterMiddle * em};
         m_layout.bounds.min.x = std::min(m_layout.bounds.min.x, pen.x);
         m_layout.bounds.max.x = std::max(m_layout.bounds.max.x, pen.x + width);
+        std::optional<Rect> ink;
         for (const ShapedGlyph& glyph : glyphs) {
             const MarkedText::Marks& marks = m_text.marks[paragraph.start + line.begin + glyph.character];
             const Vector2 cellSize = Vector2(glyph.advance, m_style.lineSpacing) * em;
@@ -183,6 +187,8 @@ private:
             const auto add = [&](const GlyphImage* image, Vector2 origin, Vector2 scale) {
                 const Rect rect{origin + image->extent.min * scale, origin + image->extent.max * scale};
                 m_layout.glyphs.push_back({CornersOf(rect), pen.y, marks.color, image});
+                const Rect drawn{origin + image->ink.min * scale, origin + image->ink.max * scale};
+                ink = ink ? Rect{glm::min(ink->min, drawn.min), glm::max(ink->max, drawn.max)} : drawn;
             };
             if (glyph.image) add(glyph.image, pen + glyph.offset * em, Vector2(em));
             // A stroke reaches a little into its neighbours, so that no seam shows between them.
@@ -190,6 +196,7 @@ private:
             if (marks.link >= 0) m_layout.links.push_back({cell, m_text.links[marks.link]});
             pen.x += cellSize.x;
         }
+        if (ink) m_layout.lineInks.push_back(*ink);
     }
 
     const TextStyle& m_style;

@@ -39,8 +39,8 @@ void AddNotificationSwitch(const Dialog& dialog, OptionWindow& window, float y) 
     constexpr Vector2 kBell{50, 50}, kToggle{104, 56};
     // From the row's ends to the middles of the bell and the switch.
     constexpr float kBellX = 48, kToggleX = 72;
-    // Between the caption and either picture, in every language: a caption written from the right stands at the
-    // switch's end.
+    // Between the caption and either picture. In a right-to-left language the window mirrors the row, and the caption,
+    // set from the right, still begins beside the bell.
     constexpr float kRoom = 16;
     const float width = dialog.ContentWidth();
     const float captionLeft = kBellX + kBell.x / 2 + kRoom - width / 2;
@@ -60,6 +60,7 @@ void AddNotificationSwitch(const Dialog& dialog, OptionWindow& window, float y) 
     const PictureOptions place{.x = width / 2 - kToggleX, .width = kToggle.x, .height = kToggle.y};
     row.look.Picture("toggle_off", place);
     window.m_notification = &row.look.Picture("toggle_on", place);
+    window.m_switchRows.push_back(&row.look.Object());
 }
 
 void AddLicencePanel(const Dialog& dialog, OptionWindow& window) {

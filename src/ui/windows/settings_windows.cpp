@@ -10,6 +10,7 @@
 #include "core/window_manager.h"
 #include "platform/system/device.h"
 #include "platform/system/window.h"
+#include "platform/text/fonts.h"
 #include "platform/widgets/widgets.h"
 #include "ui/links.h"
 #include "ui/windows/message_windows.h"
@@ -26,11 +27,21 @@ void OptionWindow::OnInit() {
     m_save->SetText(Localize(Text::Save));
     m_load->SetText(Localize(Text::Load));
     m_notification->Object().SetActive(TimeManager::Instance->IsNotification());
+    FollowReadingDirection();
     CloseSupport();
 
     if (std::exchange(initOnce, true)) return;
     m_licenceLabel->SetText(
         fmt::format("ver- {} / {}\n{}", MARZIPAN_VERSION, Window::GraphicsVersion(), m_licenceLabel->GetText()));
+}
+
+// A row that reads from the right has its icon at the right end, the caption beside it, set from the right as a
+// right-to-left text is, and the switch at the left end.
+void OptionWindow::FollowReadingDirection() {
+    if (std::exchange(m_readsFromRight, IsRightToLeft()) == IsRightToLeft()) return;
+    for (SceneObject* row : m_switchRows) {
+        for (const auto& part : row->Children()) part->SetLocalX(-part->LocalPosition().x);
+    }
 }
 
 // The routine that would have taken the spinner away ends with the window.

@@ -27,6 +27,9 @@ public:
     UILabel* m_load = nullptr;
     /// Shown while notifications are on.
     UISprite* m_notification = nullptr;
+    /// Rows of an icon, a caption and a switch, laid out to read from the left. They change ends in a right-to-left
+    /// language.
+    std::vector<SceneObject*> m_switchRows;
     /// The version and the licences. The template's own button shows it.
     SceneObject* m_licence = nullptr;
     UILabel* m_licenceLabel = nullptr;
@@ -48,8 +51,11 @@ public:
 private:
     void Offer(Text question, GPGS_Manager::SaveGameType type);
     Routine SignInThen(GPGS_Manager::SaveGameType type);
+    void FollowReadingDirection();
 
     bool initOnce = false;
+    /// The switch rows stand mirrored.
+    bool m_readsFromRight = false;
     bool m_signingIn = false;
 };
 
