@@ -11,8 +11,10 @@
 //
 // A cell that a bottle locks is never a goal's target, nor a cake quarter with fewer than two hits left. A cake stands
 // for the quarters that can still take a hit, so several butterflies may be bound for it; any other cell that one is
-// bound for is reserved until it arrives (ability_butterfly.cpp), and the others pass it by. A ghost goes for a plain
-// piece at rest, looking from a random cell on in index order.
+// bound for is reserved until it arrives (ability_butterfly.cpp). Every rule passes over a cell whose piece is bursting
+// or that an ability holds, whatever else it offers, since the arrival clears the marks that the burst or the ability
+// still needs; the rules for layers also pass over a layer in the middle of a hit. A ghost goes for a plain piece at
+// rest, looking from a random cell on in index order.
 
 #include <algorithm>
 
@@ -31,6 +33,8 @@ bool HoldsFood(const Board& cell) {
     return cell.m_item && IsFood(cell.m_item->m_ItemType);
 }
 
+/// Neither bursting nor held by an ability. A butterfly's arrival clears both marks again, so one bound for a cell
+/// whose piece is still bursting would set that piece off a second time.
 bool IsFree(const Board& cell) {
     return !cell.IsItemBrusting && !cell.IsPanelBrusting;
 }
@@ -80,7 +84,7 @@ bool ServesGoal(const Board& cell, MissionKind kind) {
 
 void AddCellsUnderFood(const Board& food, Cells& list) {
     for (Board* below : food.DropReference()) {
-        if (!below->IsNowBoardBrust()) continue;
+        if (!IsFree(*below) || !below->IsNowBoardBrust()) continue;
         if (const auto* quarter = below->GetPanel<CakePanel>()) {
             AbilityManager::GetRemainCakeBoard(quarter->CakePanel_A, list);
         } else {
@@ -91,7 +95,7 @@ void AddCellsUnderFood(const Board& food, Cells& list) {
 
 void AddBreakableLayers(const Cells& board, Cells& list) {
     for (Board* cell : board) {
-        if (cell->IsItemBrusting || !cell->IsNowPanelBrustDestroy()) continue;
+        if (!IsFree(*cell) || !cell->IsPanelBrustDestroy()) continue;
         const auto* quarter = cell->GetPanel<CakePanel>();
         if (!quarter) {
             list.push_back(cell);

@@ -10,7 +10,10 @@ namespace marzipan {
 namespace {
 
 using enum ItemType;
+using testing::AllOf;
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 constexpr CellPosition kLeft{3, 4}, kRight{4, 4};
@@ -172,6 +175,67 @@ TEST_F(AbilityTest, TwoButterfliesHitThreeCells) {
     Start(stage);
     Swap(kLeft, kRight);
     EXPECT_EQ(GoalLeft(), 1);
+}
+
+// A rainbow keeps its cell marked for the whole of its strike, longer than a butterfly flies. A butterfly that took
+// the cell for the sake of the food above would clear the mark on arrival and set the rainbow off a second time, and
+// that strike would take a second colour.
+TEST_F(AbilityTest, ButterflyLeavesARainbowUnderFoodToFinishItsStrike) {
+    constexpr CellPosition kFood{5, 0}, kRainbow{5, 1}, kBread{8, 0}, kLaunch{5, 4};
+    TestStage stage({"G"});
+    stage.Piece(kFood, Misson_Food1).Piece(kRainbow, Rainbow).Layer(kRainbow, PanelType::Wafer_floor);
+    stage.Piece(kBread, None).Layer(kBread, PanelType::Bread_Block);
+    stage.Goal(MissionType::Food, MissionKind::StrawberryCake, 1).Goal(MissionType::OrderN, MissionKind::Bread);
+    Start(stage);
+    const auto purple = [] { return CellsWhere([](Board& cell) { return cell.PieceColor() == ColorType::PURPLE; }); };
+    const auto untouched = purple();
+
+    Match().m_AppearColor = {ColorType::GREEN};
+    Cell(kRainbow).Brust(kRangeBurst);
+    Match().SetStep(StepType::Matching);
+    // What a second strike would take.
+    Match().m_AppearColor = {ColorType::PURPLE};
+    Abilities().Ability_Butterfly(&Cell(kLaunch), ColorType::BLUE, None);
+    Rest();
+
+    EXPECT_EQ(purple(), untouched);
+    EXPECT_EQ(DefenceAt(kBread, PanelType::Bread_Block), 0) << "the butterfly went for the other goal";
+    EXPECT_EQ(TypeAt(kRainbow), Misson_Food1);
+}
+
+// Whatever a cell offers the goals, a butterfly must not take it while the piece in it is bursting.
+TEST_F(AbilityTest, EveryRulePassesOverACellWhosePieceIsBursting) {
+    using K = MissionKind;
+    using T = MissionType;
+    constexpr CellPosition kFood{4, 0}, kBusy{4, 1}, kOther{0, 4};
+    const TestStage board = TestStage()
+                                .Piece(kFood, Misson_Food1)
+                                .Piece(kBusy, Rainbow)
+                                .Layer(kBusy, PanelType::Wafer_floor)
+                                .Layer(kOther, PanelType::Wafer_floor);
+    struct Case {
+        const char* rule;
+        std::vector<MissionInfo> goals;
+        bool fromJam;
+    };
+    const Case cases[] = {
+        {"the cells under food", {{T::Food, K::StrawberryCake, 1}}, false},
+        {"wafers", {{T::Wafer, K::Wafer, 2}}, false},
+        {"cells that jam could cover", {}, true},
+        {"any layer that breaks", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Start(board);
+        Cell(kBusy).Brust(kRangeBurst);
+        Match().SetStep(StepType::Matching);
+        Missions().List_MsInfo_PC = c.goals;
+        // Enough draws to find every cell that jam could cover.
+        std::set<int> chosen;
+        for (int i = 0; i < 1000; ++i) chosen.insert(Abilities().GetFlyTargetBoard(c.fromJam)->Index());
+        EXPECT_THAT(chosen, AllOf(Contains(TestStage::IndexOf(kOther)), Not(Contains(TestStage::IndexOf(kBusy)))));
+        Rest();
+    }
 }
 
 TEST_F(AbilityTest, GhostMakesThreeBombsAndKeepsASpecialPartnerForLast) {

@@ -335,6 +335,17 @@ TEST_F(PanelTest, OnlyKeysOpenABottleAndSpareOnesCountNothing) {
     EXPECT_EQ(ColorAt({6, 0}), ColorType::RED);
 }
 
+// Past validation, a bottle without keys left to take opens with one, as its goal counts it.
+TEST_F(PanelTest, ABottleThatAStageLeftWithoutDefenceOpensWithOneKey) {
+    TestStage stage({"R._"});
+    stage.Piece({0, 0}, ItemType::Key).Layer({2, 0}, Bottle_Cage, 0);
+    driver.StartUncheckedStage(stage.Goal(MissionType::OrderN, MissionKind::Bottle));
+    EXPECT_EQ(GoalLeft(), 1);
+    Hit({{0, 0}});
+    EXPECT_EQ(Cell({2, 0}).GetPanel(Bottle_Cage), nullptr);
+    EXPECT_EQ(GoalLeft(), 0);
+}
+
 TEST_F(PanelTest, ARingTurnsAPlainPieceOfItsColourIntoALine) {
     Start(TestStage({"XRX", "XRX", "XGX", "X_X"})
               .Piece({1, 1}, ItemType::Chameleon)

@@ -25,8 +25,9 @@ using testing::HasSubstr;
 
 /// What a layer keeps as its defence, and so what validation holds it to.
 enum class Defence {
-    Free,    // nothing that validation bounds: the look of a tile, the keys of a bottle, or nothing at all
+    Free,    // nothing that validation bounds: the look of a tile, or nothing at all
     Hits,    // the hits that it takes, at least one
+    Keys,    // the keys that open it, at least one
     Colour,  // its colour, from 1 to 7, the last for a random one
     Shape,   // a stele's shape, from 1 to 5
 };
@@ -64,7 +65,7 @@ constexpr LayerKind kLayers[] = {
     {Fixed_Block, Defence::Free},
     {Lolly_Cage, Defence::Hits},
     {Ice_Cage, Defence::Hits},
-    {Bottle_Cage, Defence::Free},
+    {Bottle_Cage, Defence::Keys},
     {Creator_Food, Defence::Free},
     {Creator_Sprial, Defence::Free},
     {Creator_TimeBomb, Defence::Free},
@@ -147,7 +148,8 @@ struct Bounds {
 Bounds BoundsOf(Defence defence) {
     switch (defence) {
         case Defence::Free: return {{-1, 0, 1}, {}};
-        case Defence::Hits: return {{1, 2, kMostLayerHits}, {-1, 0}};
+        case Defence::Hits:
+        case Defence::Keys: return {{1, 2, kMostLayerHits}, {-1, 0}};
         case Defence::Colour: return {{1, 2, 3, 4, 5, 6, 7}, {-1, 0, 8}};
         case Defence::Shape: return {{1, 2, 3, 4, 5}, {-1, 0, 6}};
     }

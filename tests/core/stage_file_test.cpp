@@ -117,8 +117,9 @@ TEST(StageValidation, NamesTheFieldAndCellOfWhatCannotBePlayed) {
 }
 
 // The cell hits a layer only while it has defence left. A stage that gives less to a kind that reacts to hits
-// leaves it for good, with its goal out of reach and any piece in its cage matching without ever bursting.
-TEST(StageValidation, ALayerThatCouldNeverBeHitIsNamedWithItsFileFieldAndCell) {
+// leaves it for good, with its goal out of reach and any piece in its cage matching without ever bursting. A bottle's
+// defence is the keys that open it, and one that needs none is no cage at all.
+TEST(StageValidation, ALayerThatCouldNeverBeHitOrOpenedIsNamedWithItsFileFieldAndCell) {
     using enum PanelType;
     const struct {
         PanelType type;
@@ -131,7 +132,8 @@ TEST(StageValidation, ALayerThatCouldNeverBeHitIsNamedWithItsFileFieldAndCell) {
         {S_Tree, 50, 0},         {Stele_Hide, 27, 0},
         {Cracker, 50, 0},        {Cake_A, 3, 0},
         {Cake_D, 13, 0},         {JewelTree_A, 6, 0},
-        {JewelTree_C, 15, 0},
+        {JewelTree_C, 15, 0},    {Bottle_Cage, 50, 0},
+        {Bottle_Cage, 50, -1},
     };
     const ScratchFolder folder;
     std::vector<std::string> files;

@@ -83,7 +83,7 @@ constexpr bool TakesHits(PanelType type) {
 }
 
 /// The hits that a layer takes, or the keys that open a bottle, for the defence that the stage gives it. Validation
-/// refuses less than one for the kinds above, but a stage may reach the game some other way.
+/// refuses less than one for the kinds above and for the bottle, but a stage may reach the game some other way.
 constexpr int LayerHits(int defence) {
     return std::clamp(defence, 1, kMostLayerHits);
 }

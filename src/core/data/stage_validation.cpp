@@ -91,6 +91,11 @@ private:
             Report("panels", cell,
                    fmt::format("a {} needs a defence of 1 or more, or it can never be hit", NameOf(type)));
         }
+        // A bottle's defence is the keys that it takes. One with none left would be open already, and yet stand.
+        if (type == Bottle_Cage && layer.defence < 1) {
+            Report("panels", cell,
+                   fmt::format("a {} needs a defence of 1 or more, the keys that open it", NameOf(type)));
+        }
         const bool isColor = layer.defence >= 1 && layer.defence <= static_cast<int>(ColorType::Rnd);
         if (IsColoredLayer(type) && !isColor) {
             Report("panels", cell, fmt::format("a {}'s defence is its colour, from 1 to 7", NameOf(type)));
