@@ -99,6 +99,15 @@ public:
         m_frames.push_back(frame.Value());
     }
 
+    /// One frame more, of what the player holds: the gold and the boosters, which the board does not show.
+    void AddPurse() {
+        const GameAsset& purse = Progress().gameAsset;
+        Fold frame;
+        frame.Add(purse.MyGold);
+        for (const int count : purse.MyItemCnt) frame.Add(count);
+        m_frames.push_back(frame.Value());
+    }
+
     const std::vector<std::uint64_t>& Frames() const { return m_frames; }
 
 private:
@@ -164,14 +173,14 @@ constexpr PinnedPlay kPlays[] = {
     {"random_27", Road::Plain, 0, 27, Policy::Greedy, 0xf66dd01faea53aa0, 1617},
     {"random_198", Road::Plain, 0, 198, Policy::Random, 0xf724813307b0f3ac, 1443},
     {"random_365", Road::Plain, 0, 365, Policy::Greedy, 0x86f42ef1ad403e4f, 3369},
-    {"hammer_47", Road::Booster, 47, 16, Policy::Greedy, 0x74b8014567ba829f, 2800, "C_Item1"},
-    {"bomb_126", Road::Booster, 126, 17, Policy::Greedy, 0x4c3aaaec049da152, 2678, "C_Item2"},
-    {"lightning_298", Road::Booster, 298, 18, Policy::Greedy, 0xfe45618e19992a45, 4222, "C_Item3"},
-    {"continue_10", Road::Continue, 10, 21, Policy::Random, 0x1cc23892b57b55b4, 3147},
-    {"lesson_4", Road::Lesson, 4, 19, Policy::Greedy, 0x4bb911323d54bc19, 2190},
-    {"in_a_row_151", Road::InARow, 151, 20, Policy::Greedy, 0x46fced6baa8ffa77, 7377, nullptr, 152},
-    {"reward_box_30", Road::RewardBox, 30, 11, Policy::Greedy, 0x8a5efcd42bd74320, 6885},
-    {"editor_233", Road::Editor, 233, 22, Policy::Greedy, 0xbe3962da67720edb, 3254},
+    {"hammer_47", Road::Booster, 47, 16, Policy::Greedy, 0x7fa874e174a8390a, 2801, "C_Item1"},
+    {"bomb_126", Road::Booster, 126, 17, Policy::Greedy, 0x26d9888f58251d1a, 2679, "C_Item2"},
+    {"lightning_298", Road::Booster, 298, 18, Policy::Greedy, 0x699534a12436494c, 4223, "C_Item3"},
+    {"continue_10", Road::Continue, 10, 21, Policy::Random, 0x7284247c7c8bc6bd, 3148},
+    {"lesson_4", Road::Lesson, 4, 19, Policy::Greedy, 0x6c4b4bdb975efd95, 2191},
+    {"in_a_row_151", Road::InARow, 151, 20, Policy::Greedy, 0xf39c520c8b85ca9f, 7378, nullptr, 152},
+    {"reward_box_30", Road::RewardBox, 30, 11, Policy::Greedy, 0x651ee5d75f44fe2d, 6886},
+    {"editor_233", Road::Editor, 233, 22, Policy::Greedy, 0x4da566dd47d07456, 3255},
 };
 
 /// The cell that the boosters are used on: it holds a coloured piece in every stage that they are tried on.
@@ -311,6 +320,8 @@ TEST_P(PlayDigestTest, EveryFrameOfThePlayIsAsPinned) {
     auto& digest = Scene::Current().Root().AddChild("frame_digest").Add<FrameDigest>();
     const PlayResult result = PlayOn();
     ASSERT_TRUE(result.outcome == Outcome::clear || result.outcome == Outcome::fail) << result.reason;
+    // The other roads spend and win gold and boosters; the plain plays keep the numbers they were first pinned with.
+    if (play.road != Road::Plain) digest.AddPurse();
 
     const std::vector<std::uint64_t>& frames = digest.Frames();
     const std::string file = std::string(MARZIPAN_SOURCE_DIR "/tests/engine/pinned_play/") + play.name + ".txt";
