@@ -159,9 +159,9 @@ std::uint64_t Combine(const std::vector<std::uint64_t>& frames) {
 
 // The campaign stages run from the first lessons to the late mixtures. Between them, the five random stages hold every
 // kind of layer and piece that a stage can start with. The plays after them take the other roads. Stage 10 is one of
-// those whose continue is free, so it needs no advertisement; 4 is a lesson that makes a bomb and sets it off; 151 and
-// 152 spawn chameleons, whose counters carry over from stage to stage; the reward box flies from stage 23 on, and on
-// seed 11 of stage 30 it does.
+// those whose continue is free, so it needs no advertisement; 4 is a lesson that makes a bomb and sets it off; 123 and
+// 124 spawn keys, whose counters carry over from stage to stage, and 124 waits two moves between keys, so the count
+// that 123 leaves shows; the reward box flies from stage 23 on, and on seed 11 of stage 30 it does.
 constexpr PinnedPlay kPlays[] = {
     {"stage_3", Road::Plain, 3, 11, Policy::Greedy, 0x1122d633ce43409f, 1668},
     {"stage_47", Road::Plain, 47, 12, Policy::Greedy, 0xdec2d9f0a4b7981e, 3524},
@@ -178,7 +178,7 @@ constexpr PinnedPlay kPlays[] = {
     {"lightning_298", Road::Booster, 298, 18, Policy::Greedy, 0x699534a12436494c, 4223, "C_Item3"},
     {"continue_10", Road::Continue, 10, 21, Policy::Random, 0x7284247c7c8bc6bd, 3148},
     {"lesson_4", Road::Lesson, 4, 19, Policy::Greedy, 0x6c4b4bdb975efd95, 2191},
-    {"in_a_row_151", Road::InARow, 151, 20, Policy::Greedy, 0xf39c520c8b85ca9f, 7378, nullptr, 152},
+    {"in_a_row_123", Road::InARow, 123, 20, Policy::Greedy, 0x93ea004979f40b82, 4792, nullptr, 124},
     {"reward_box_30", Road::RewardBox, 30, 11, Policy::Greedy, 0x651ee5d75f44fe2d, 6886},
     {"editor_233", Road::Editor, 233, 22, Policy::Greedy, 0x4da566dd47d07456, 3255},
 };
