@@ -259,7 +259,7 @@ PlayResult PlayDigestTest::PlayOn() {
         }
         case Road::Lesson: FollowTheTutorial(); break;
         case Road::InARow: {
-            const PlayResult first = Solve();
+            PlayResult first = Solve();
             if (first.outcome != Outcome::clear && first.outcome != Outcome::fail) return first;
             driver.StartStage(play.next);
             break;
