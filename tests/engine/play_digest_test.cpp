@@ -7,7 +7,9 @@
 // as the bot meets them on ten stages; and the roads that its own play never takes, each on one stage: the three
 // boosters, a continue after running out of moves, a lesson played with its tutorial, two stages in a row in one game
 // (what the first leaves to the second), the reward box opened and collected, and a stage played from the editor. The
-// player's part is played through the real touches, on the board, the buttons and the windows.
+// player's part is played through the real touches, on the board, the buttons and the windows. Two things are not: the
+// boosters' covers are lifted in the save rather than by their lessons, and the second of two stages in a row starts
+// the way every stage here does, by the driver's stage start rather than through the map.
 //
 // What it does not cover: what is drawn or heard; anything but the score, the moves, the step, the match state and
 // the cells' pieces and layers (so neither the goals' counts nor a time bomb's count, the windows, the map or the
