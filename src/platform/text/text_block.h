@@ -53,6 +53,8 @@ struct TextLayout {
     std::vector<TextGlyph> glyphs;  ///< Line by line, from left to right.
     std::vector<LinkArea> links;
     Rect bounds;
+    /// What the letters of each line that has any cover, outline and shadow included: where the text leaves ink.
+    std::vector<Rect> lineInk;
     int lineCount = 0;
     float size = 0;  ///< The style's size, or less if the text had to shrink.
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <glm/common.hpp>
+
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/markup.h"
 #include "platform/text/shaper.h"
@@ -176,6 +178,7 @@ private:
         Vector2 pen{LeftEdge(width, paragraph.rightToLeft), middle - kLetterMiddle * em};
         m_layout.bounds.min.x = std::min(m_layout.bounds.min.x, pen.x);
         m_layout.bounds.max.x = std::max(m_layout.bounds.max.x, pen.x + width);
+        const std::size_t firstGlyph = m_layout.glyphs.size();
         for (const ShapedGlyph& glyph : glyphs) {
             const MarkedText::Marks& marks = m_text.marks[paragraph.start + line.begin + glyph.character];
             const Vector2 cellSize = Vector2(glyph.advance, m_style.lineSpacing) * em;
@@ -190,6 +193,22 @@ private:
             if (marks.link >= 0) m_layout.links.push_back({cell, m_text.links[marks.link]});
             pen.x += cellSize.x;
         }
+        AddLineInk(firstGlyph);
+    }
+
+    /// An image holds the distances beyond its letter too; the outline and the shadow are drawn there.
+    void AddLineInk(std::size_t firstGlyph) {
+        if (firstGlyph == m_layout.glyphs.size()) return;
+        const float margin = static_cast<float>(kGlyphMargin) / kGlyphEm * m_layout.size;
+        Rect ink{Vector2(kUnlimited), Vector2(-kUnlimited)};
+        for (std::size_t i = firstGlyph; i < m_layout.glyphs.size(); ++i) {
+            for (const Vector2 corner : m_layout.glyphs[i].corners) {
+                ink = {glm::min(ink.min, corner), glm::max(ink.max, corner)};
+            }
+        }
+        const float outline = m_style.outline;
+        m_layout.lineInk.push_back(
+            {ink.min + margin - outline - Vector2(0, m_style.shadow), ink.max - margin + outline});
     }
 
     const TextStyle& m_style;

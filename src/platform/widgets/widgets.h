@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,8 @@ public:
 
     /// What the text covers, in the object's space. Shapes it if need be.
     Rect Bounds() const { return m_block.Layout().bounds; }
+    /// Where each laid-out line leaves ink, in the object's space, after wrapping and shrinking.
+    std::span<const Rect> LineInk() const { return m_block.Layout().lineInk; }
     /// The style's size, or less if the text has to shrink to fit.
     float FittedSize() const { return m_block.Layout().size; }
     /// The target of the link at that point; empty if there is none.
