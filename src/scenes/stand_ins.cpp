@@ -37,7 +37,8 @@ Dialog SheetDialog(Sheet& sheet, const DialogOptions& options) {
 /// The mark that every advertisement bears.
 void AddAdChip(const Pane& pane, Vector2 position) {
     const Pane chip = pane.Group("AdChip", position);
-    chip.Picture("badge_orange", {.width = 84, .height = 42, .scale = 0.8f});
+    // High enough for the tails of Arabic letters.
+    chip.Picture("badge_orange", {.width = 84, .height = 50, .scale = 0.8f});
     chip.Label("Caption", {.text = Text::AdMark, .y = 1, .width = 56, .size = 19, .ink = InkOn(kOrange)});
 }
 

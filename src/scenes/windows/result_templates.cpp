@@ -25,9 +25,9 @@ struct StarPlace {
 
 /// From the frame's top edge, in the order of earning.
 constexpr std::array<StarPlace, GameResultWindow::kStars> kStarPlaces{{
-    {{-146, -138}, 122, 12},
+    {{-152, -138}, 122, 12},
     {{0, -122}, 156, 0},
-    {{146, -138}, 122, -12},
+    {{152, -138}, 122, -12},
 }};
 
 /// The star slams down; the clip's events drive the window on to the next one.
