@@ -24,6 +24,10 @@ constexpr float kBottomBarHeight = 124;
 constexpr float kTopMargin = 18, kBottomMargin = 12;
 constexpr Vector2 kBoxSize{200, 124};
 constexpr float kBoxX = 194;
+/// The gauge is as long as its box allows with room for the last marker past its end. Markers of this side stay apart
+/// for a second star up to 0.86 of the third's score.
+constexpr float kGaugeScale = 1.075f;
+constexpr float kMarkerSide = 24;
 
 Pane Box(const Pane& bar, std::string name, float x) {
     const Pane box = bar.Group(std::move(name), {x, 3});
@@ -53,14 +57,14 @@ void BuildGoals(const Pane& box, UI_ThreeMatch& display) {
 void BuildScore(const Pane& box, UI_ThreeMatch& display) {
     display.m_stage = &box.Label("Stage", {.y = 37, .width = 168, .size = 25});
 
-    const Pane gauge = box.Group("Gauge", {-6, 1});
-    gauge.Picture("gauge_track", {.scale = 0.95f});
-    display.m_scoreGauge = &gauge.Picture("gauge_fill", {.scale = 0.95f});
+    const Pane gauge = box.Group("Gauge", {-4, 1});
+    gauge.Picture("gauge_track", {.scale = kGaugeScale});
+    display.m_scoreGauge = &gauge.Picture("gauge_fill", {.scale = kGaugeScale});
     display.m_scoreGauge->type = UISprite::Type::Filled;
     for (std::size_t i = 0; i < display.m_stars.size(); ++i) {
         const Pane marker = gauge.Group("Marker");
-        marker.Picture("star_empty", {.width = 36, .height = 36});
-        display.m_stars[i] = &marker.Picture("star", {.width = 36, .height = 36}).Object();
+        marker.Picture("star_empty", {.width = kMarkerSide, .height = kMarkerSide});
+        display.m_stars[i] = &marker.Picture("star", {.width = kMarkerSide, .height = kMarkerSide}).Object();
         display.m_scoreMarkers[i] = &marker.Object();
     }
     display.m_scoreLabel = &box.Label("Score", {.y = -34, .width = 170, .size = 26});

@@ -37,7 +37,8 @@ Dialog SheetDialog(Sheet& sheet, const DialogOptions& options) {
 /// The mark that every advertisement bears.
 void AddAdChip(const Pane& pane, Vector2 position) {
     const Pane chip = pane.Group("AdChip", position);
-    chip.Picture("badge_orange", {.width = 84, .height = 42, .scale = 0.8f});
+    // High enough for the tails of Arabic letters.
+    chip.Picture("badge_orange", {.width = 84, .height = 50, .scale = 0.8f});
     chip.Label("Caption", {.text = Text::AdMark, .y = 1, .width = 56, .size = 19, .ink = InkOn(kOrange)});
 }
 
@@ -101,10 +102,12 @@ void BuildFullScreenAd(const Pane& screen, PlaceholderAds& ads) {
              {.text = Text::PlaceholderBody, .y = -112, .width = 520, .height = 84, .size = 28, .ink = kAdSoftInk});
     BuildVideoControls(ad.Group("Video", {0, -330}), ads);
 
-    AddAdChip(ad.Anchored("TopLeft", ScreenAnchor::kTopLeft), {64, -60});
-    ad.Anchored("TopRight", ScreenAnchor::kTopRight).PictureButton("Close", "button_close", {.x = -60, .y = -60}, [&] {
-        sheet.Close();
-    });
+    // The picture fills the screen; the mark and the cross keep below the notch, as a real one's do.
+    const Pane belowNotch = ad.Group("BelowNotch");
+    belowNotch.Object().Add<AdsHightController>().IsAds = false;
+    AddAdChip(belowNotch.Anchored("TopLeft", ScreenAnchor::kTopLeft), {64, -60});
+    belowNotch.Anchored("TopRight", ScreenAnchor::kTopRight)
+        .PictureButton("Close", "button_close", {.x = -60, .y = -60}, [&] { sheet.Close(); });
 }
 
 PlaceholderAds& BuildAds(const Pane& screen) {

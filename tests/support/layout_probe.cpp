@@ -23,6 +23,9 @@ namespace {
 constexpr float kTolerance = 0.5f;
 /// A text that grows runs under a picture drawn after it. Closer than this, it looks stuck to it.
 constexpr float kRoomBesideText = 8;
+/// A window in the middle may be this much nearer one edge of the safe area than the other: a picture beside its
+/// frame may swell and shrink.
+constexpr float kOffCentre = 8;
 
 /// Where a drawable comes in the drawing: as the painter orders them.
 struct DrawOrder {
@@ -138,7 +141,12 @@ private:
             if (const auto* label = dynamic_cast<const UILabel*>(component.get())) {
                 const Rect bounds = label->Bounds();
                 if (label->GetText().empty() || label->color.a <= 0 || IsEmpty(bounds)) continue;
-                Add(LayoutPart::Kind::Text, object, bounds, from, label->depth, *from.path, from.toWorld);
+                if (!Add(LayoutPart::Kind::Text, object, bounds, from, label->depth, *from.path, from.toWorld))
+                    continue;
+                for (const Rect& line : label->LineInks()) {
+                    const Rect pixels = Intersection(Pixels(line, from), from.clip);
+                    if (!IsEmpty(pixels)) m_parts.back().ink.push_back(ToUnits(pixels, m_pixelsPerUnit));
+                }
             } else if (const auto* sprite = dynamic_cast<const UISprite*>(component.get())) {
                 // Added as a frame by its parent.
                 if (IsFrame(object)) continue;
@@ -169,15 +177,17 @@ private:
         return BoundsOf(local, m_worldToScreen * from.toWorld);
     }
 
-    void Add(LayoutPart::Kind kind, const SceneObject& object, const Rect& local, const Inherited& from, int depth,
+    /// False if it cannot be seen, and is left out.
+    bool Add(LayoutPart::Kind kind, const SceneObject& object, const Rect& local, const Inherited& from, int depth,
              const std::string& path, const Affine& toWorld) {
         const Rect pixels = Intersection(BoundsOf(local, m_worldToScreen * toWorld), from.clip);
-        if (IsEmpty(pixels)) return;
+        if (IsEmpty(pixels)) return false;
         if (kind == LayoutPart::Kind::Button && Covers(pixels, {{0, 0}, Screen::Size()}))
             kind = LayoutPart::Kind::TouchLayer;
-        m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0,
+        m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0, from.groupDepth,
                            kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list});
         m_orders.push_back({from.groupDepth, depth, -toWorld.origin.z, m_orders.size()});
+        return true;
     }
 
     const SceneObject* m_view;
@@ -249,16 +259,67 @@ bool Repeats(const LayoutPart& a, const LayoutPart& b) {
     return a.rect == b.rect && a.object->Get<UILabel>()->GetText() == b.object->Get<UILabel>()->GetText();
 }
 
-/// The latest panel drawn before the text that holds its middle: what it is written on.
+/// The latest panel drawn before the text or picture that holds its middle: what it is written or set on.
 const LayoutPart* PanelUnder(const LayoutPart& text, const std::vector<LayoutPart>& parts) {
     const LayoutPart* under = nullptr;
     for (const LayoutPart& part : parts) {
         const bool panel = Is(part, LayoutPart::Kind::Panel) || Is(part, LayoutPart::Kind::Frame);
-        if (panel && part.order < text.order && part.rect.Contains(text.rect.Center()) &&
+        if (panel && &part != &text && part.order < text.order && part.rect.Contains(text.rect.Center()) &&
             (!under || part.order > under->order))
             under = &part;
     }
     return under;
+}
+
+Rect Shrunk(const Rect& rect, float margin) {
+    return {rect.min + margin, rect.max - margin};
+}
+
+/// How far apart the two are, along the axis where they are farthest; negative where they overlap.
+float Gap(const Rect& a, const Rect& b) {
+    return std::max({b.min.x - a.max.x, a.min.x - b.max.x, b.min.y - a.max.y, a.min.y - b.max.y});
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return Overhang(inner, outer).empty();
+}
+
+/// The button whose caption the text is: the nearest above it.
+const LayoutPart* ButtonOf(const LayoutPart& text, const std::vector<LayoutPart>& parts) {
+    const LayoutPart* button = nullptr;
+    for (const LayoutPart& part : parts) {
+        if (Is(part, LayoutPart::Kind::Button) && IsWithin(*text.object, *part.object) &&
+            (!button || IsWithin(*part.object, *button->object)))
+            button = &part;
+    }
+    return button;
+}
+
+/// A text is set on a picture that it holds as a child (a badge), that holds it, or that all its ink lies on.
+bool WrittenOn(const LayoutPart& text, const LayoutPart& picture) {
+    return IsWithin(*picture.object, *text.object) || IsWithin(*text.object, *picture.object) ||
+           std::ranges::all_of(text.ink, [&picture](const Rect& line) { return Holds(picture.rect, line); });
+}
+
+/// Light spread behind a thing may shine on its neighbours and behind texts.
+bool IsLight(const LayoutPart& picture) {
+    return picture.object->name == "glow" || picture.object->name == "rays";
+}
+
+/// The names from below `group`'s child down to `object`; empty if `object` is that child.
+std::string PathBelowChildOf(const SceneObject& group, const SceneObject& object) {
+    std::string path;
+    for (const SceneObject* at = &object; at->Parent() != &group; at = at->Parent()) path.insert(0, "/" + at->name);
+    return path;
+}
+
+/// Two copies of one thing, side by side: the same names below two children of one group, such as the empty stars
+/// of two score markers or the badges of two boosters. Other pictures of a panel are arranged with each other.
+bool AreCopies(const LayoutPart& a, const LayoutPart& b) {
+    const SceneObject* group = a.object->Parent();
+    while (group && !IsWithin(*b.object, *group)) group = group->Parent();
+    if (!group || group == a.object->Parent() || group == b.object->Parent()) return false;
+    return PathBelowChildOf(*group, *a.object) == PathBelowChildOf(*group, *b.object);
 }
 
 /// The room between a text and a picture of about its height, drawn after it on the same line; negative where they
@@ -290,14 +351,25 @@ public:
     Judge(const SceneObject& view, std::span<const std::string_view> beyondFrame)
         : m_parts(ProbeLayout(view)), m_banners(ProbeBanners()), m_beyondFrame(beyondFrame) {
         KeepInFront(m_parts);
+        m_panelUnder.reserve(m_parts.size());
+        for (const LayoutPart& part : m_parts) m_panelUnder.push_back(PanelUnder(part, m_parts));
+    }
+
+    std::vector<std::string> InkFaults() {
+        JudgeInks();
+        return std::move(m_faults);
     }
 
     std::vector<std::string> Faults() {
+        JudgeInks();
         for (const LayoutPart& part : m_parts) {
             if (Is(part, LayoutPart::Kind::Text)) JudgeText(part);
             if (Is(part, LayoutPart::Kind::Button)) JudgeButton(part);
             if (Is(part, LayoutPart::Kind::Panel)) JudgeInFrame(part);
             if (Is(part, LayoutPart::Kind::Frame)) JudgeOnScreen(part);
+        }
+        for (std::size_t i = 0; i < m_parts.size(); ++i) {
+            if (Is(m_parts[i], LayoutPart::Kind::Frame)) JudgeCentred(static_cast<int>(i));
         }
         for (const LayoutPart& banner : m_banners) {
             if (const std::string out = Overhang(banner.rect, m_safeArea); !out.empty())
@@ -307,13 +379,22 @@ public:
     }
 
 private:
+    void JudgeInks() {
+        for (const LayoutPart& part : m_parts) {
+            if (Is(part, LayoutPart::Kind::Text)) JudgeInk(part);
+            if (Is(part, LayoutPart::Kind::Picture)) JudgePicture(part);
+        }
+    }
+
+    const LayoutPart* Under(const LayoutPart& part) const { return m_panelUnder[&part - m_parts.data()]; }
+
     template <class... Args>
     void Fault(fmt::format_string<Args...> format, Args&&... args) {
         m_faults.push_back(fmt::format(format, std::forward<Args>(args)...));
     }
 
     void JudgeText(const LayoutPart& text) {
-        if (const LayoutPart* panel = PanelUnder(text, m_parts)) {
+        if (const LayoutPart* panel = Under(text)) {
             if (const std::string out = Overhang(text.rect, panel->rect); !out.empty())
                 Fault("{} runs out of the {} under it by {}", Describe(text), Describe(*panel), out);
         }
@@ -332,6 +413,51 @@ private:
         }
     }
 
+    void JudgeInk(const LayoutPart& text) {
+        const LayoutPart* panel = Under(text);
+        const LayoutPart* frame = text.frame >= 0 && !MayLeaveFrame(text) ? &m_parts[text.frame] : nullptr;
+        // A caption is written on its button's face; a badge beside the face may carry a count.
+        if (const LayoutPart* button = ButtonOf(text, m_parts);
+            button && panel && IsWithin(*panel->object, *button->object) && text.ink.size() > 1)
+            Fault("{} wraps onto {} lines on {}", Describe(text), text.ink.size(), Describe(*button));
+        for (std::size_t line = 0; line < text.ink.size(); ++line) {
+            const Rect& ink = text.ink[line];
+            for (const LayoutPart* edge : {panel, frame}) {
+                if (!edge) continue;
+                if (const std::string out = Overhang(ink, Shrunk(edge->rect, kInkMargin)); !out.empty())
+                    Fault("{} has ink on line {} {} past the margin of {}", Describe(text), line + 1, out,
+                          Describe(*edge));
+            }
+            if (const std::string out = Overhang(ink, m_safeArea); !out.empty())
+                Fault("{} has ink on line {} out of the safe area by {}", Describe(text), line + 1, out);
+        }
+        if (!panel) return;
+        for (const LayoutPart& picture : m_parts) {
+            if (!Is(picture, LayoutPart::Kind::Picture) || AreApart(text, picture) || WrittenOn(text, picture) ||
+                IsLight(picture) || Under(picture) != panel)
+                continue;
+            // A picture's rectangle holds a margin of its own round what it draws.
+            for (std::size_t line = 0; line < text.ink.size(); ++line) {
+                if (const float gap = Gap(text.ink[line], picture.rect); gap < -kTolerance)
+                    Fault("{} has ink on line {} {:.1f} from {} on {}", Describe(text), line + 1, gap,
+                          Describe(picture), Describe(*panel));
+            }
+        }
+    }
+
+    /// Against the pictures after it on the same panel.
+    void JudgePicture(const LayoutPart& picture) {
+        const LayoutPart* panel = Under(picture);
+        if (!panel) return;
+        for (const LayoutPart& other : m_parts) {
+            if (&other <= &picture || !Is(other, LayoutPart::Kind::Picture) || AreApart(picture, other) ||
+                !AreCopies(picture, other) || IsLight(picture) || Under(other) != panel)
+                continue;
+            if (Meet(picture.rect, other.rect))
+                Fault("{} overlaps {} on {}", Describe(picture), Describe(other), Describe(*panel));
+        }
+    }
+
     void JudgeButton(const LayoutPart& button) {
         JudgeInFrame(button);
         for (const LayoutPart& other : m_parts) {
@@ -339,6 +465,25 @@ private:
             if (!AreApart(button, other) && Meet(button.rect, other.rect))
                 Fault("{} overlaps {}", Describe(button), Describe(other));
         }
+    }
+
+    /// A window stands in the middle of the safe area, with what stands above and below its frame.
+    void JudgeCentred(int frame) {
+        Rect whole = m_parts[frame].rect;
+        for (const LayoutPart& part : m_parts) {
+            if (part.frame != frame || Is(part, LayoutPart::Kind::Shade) || SitsOnFrameEdge(part) ||
+                !MayLeaveFrame(part))
+                continue;
+            whole = {glm::min(whole.min, part.rect.min), glm::max(whole.max, part.rect.max)};
+        }
+        // The large banner pushes a window up, as far as there is room.
+        for (const LayoutPart& banner : m_banners) {
+            if (banner.rect.max.y < whole.Center().y) return;
+        }
+        const float above = m_safeArea.max.y - whole.max.y, below = whole.min.y - m_safeArea.min.y;
+        if (std::abs(above - below) > kOffCentre)
+            Fault("{} with what stands beside it leaves {:.0f} above and {:.0f} below in the safe area",
+                  Describe(m_parts[frame]), above, below);
     }
 
     bool MayLeaveFrame(const LayoutPart& part) const {
@@ -362,13 +507,16 @@ private:
         if (const std::string out = Overhang(part.rect, m_safeArea); !out.empty())
             Fault("{} reaches out of the safe area by {}", Describe(part), out);
         for (const LayoutPart& banner : m_banners) {
-            if (!IsWithin(*part.object, *banner.object) && Meet(part.rect, banner.rect))
+            if (!IsWithin(*part.object, *banner.object) && banner.panelDepth > part.panelDepth &&
+                Meet(part.rect, banner.rect))
                 Fault("{} lies under {}", Describe(part), Describe(banner));
         }
     }
 
     std::vector<LayoutPart> m_parts;
     std::vector<LayoutPart> m_banners;
+    /// What each part is written or set on.
+    std::vector<const LayoutPart*> m_panelUnder;
     Rect m_safeArea = SafeLayoutArea();
     std::span<const std::string_view> m_beyondFrame;
     std::vector<std::string> m_faults;
@@ -397,6 +545,10 @@ std::vector<LayoutPart> ProbeBanners() {
 
 Rect SafeLayoutArea() {
     return ToUnits(Screen::SafeArea(), PixelsPerUnit());
+}
+
+std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame) {
+    return Judge(view, beyondFrame).InkFaults();
 }
 
 std::vector<std::string> FindLayoutFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame) {

@@ -23,26 +23,46 @@ struct LayoutPart {
     std::string path;
     /// Where it comes in the drawing, back to front.
     std::size_t order;
+    /// The depth of the panel that it is drawn in, which orders what is drawn across views.
+    int panelDepth = 0;
     /// The window frame that it lies in, or -1 on a screen or a window without one. Indexes the parts.
     int frame = -1;
     /// The scrolling list whose rows it belongs to, if any.
     const SceneObject* list = nullptr;
+    /// For a text: where each of its lines, as wrapped and shrunk, leaves ink.
+    std::vector<Rect> ink;
 };
 
 /// All of a screen or a window that can be seen now.
 std::vector<LayoutPart> ProbeLayout(const SceneObject& view);
 
-/// The shown banners of the advertising stand-ins, which lie above every screen and window.
+/// The shown banners of the advertising stand-ins, which lie above every screen and window but the full-screen
+/// advertisements.
 std::vector<LayoutPart> ProbeBanners();
 
 /// The part of the screen that no notch covers, in the units of the parts.
 Rect SafeLayoutArea();
 
-/// Breaks the rules of layout in `view`:
+/// Breaks the rules of what the texts and pictures of `view` draw, as the typesetter laid out the lines:
+/// - each line of a text leaves its ink inside the panel that it is written on and inside its frame, `kInkMargin`
+///   from their edges, and inside the safe area; a caption on a button's face stays on one line;
+/// - no line runs into a picture on the same panel, unless it is written on it: the picture is its child (a badge),
+///   holds it, or lies under all of its ink. A picture's rectangle keeps a margin of its own round what it draws;
+/// - two copies of one picture side by side, such as the markers of a gauge or the badges of two buttons, do not
+///   overlap. Light (a glow, rays) may spread behind anything.
+/// It serves a part of a screen too, such as the tutorial's talk box. One line for each fault, naming the two things.
+std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame = {});
+
+/// Between the ink of a text and the edges of what it is written on, in layout units.
+inline constexpr float kInkMargin = 4;
+
+/// Breaks the rules of layout in `view`, those of `FindInkFaults` among them:
 /// - each text lies inside the panel that it is written on, and inside its frame;
 /// - it meets no other text and no button but its own, and has room beside the pictures drawn after it;
 /// - each button, and each panel, lies inside its frame, and no two buttons meet;
-/// - its texts, buttons and frames lie inside the safe area and clear of the banners, and so do the banners.
+/// - its texts, buttons and frames lie inside the safe area and clear of the banners drawn over them, and so do the
+///   banners;
+/// - a window stands in the middle of the safe area with what may leave its frame, unless a banner below pushes it up.
 /// The ribbon and the close button on a frame's edge may leave the frame, and so may what `beyondFrame` names by path.
 /// The rows of a list scroll under what lies in front of it, and a panel with its own shade hides what lies behind it.
 /// One line for each fault, naming the two things that meet.

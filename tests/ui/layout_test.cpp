@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "campaign/campaign.h"
+#include "core/data_manager.h"
 #include "core/player_asset_manager.h"
 #include "core/table_data_manager.h"
 #include "core/text_localization.h"
@@ -21,6 +23,7 @@
 #include "support/top_window.h"
 #include "ui/menu_manager.h"
 #include "ui/stand_ins/placeholder_ads.h"
+#include "ui/stand_ins/sheet.h"
 #include "ui/ui_three_match.h"
 #include "ui/ui_world_map.h"
 #include "ui/windows/ad_reward_window.h"
@@ -286,6 +289,23 @@ protected:
         driver.Wait(kRestFrames);
     }
 
+    /// The interstitial, and the video while it runs and once it has run.
+    void CheckFullScreenAds() {
+        PlaceholderAds& ads = *Scene::Current().Root().GetInChildren<PlaceholderAds>();
+        const SceneObject& sheet = ads.m_fullScreen->Object();
+        ads.ShowFullScreen({}, [] {});
+        driver.Wait(kRestFrames);
+        Check("full-screen advertisement (interstitial)", sheet);
+        ads.HideFullScreen();
+        ads.ShowFullScreen([] {}, [] {});
+        driver.Wait(kRestFrames);
+        Check("full-screen advertisement (video running)", sheet);
+        driver.Wait(static_cast<int>(PlaceholderAds::kVideoSeconds * Time::kFramesPerSecond));
+        Check("full-screen advertisement (video watched)", sheet);
+        ads.HideFullScreen();
+        driver.Wait(2);
+    }
+
     void StartStage(int number) {
         ASSERT_TRUE(driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }));
         driver.StartStage(number);
@@ -304,6 +324,7 @@ protected:
 
         ASSERT_NO_FATAL_FAILURE(StartStage(kFourGoalStage));
         Check("stage display (four goals)", display.Object());
+        CheckFullScreenAds();
         CheckWindow<MissionWindow>(WindowIds::mission_window, "four goals", ShowGoals);
         CheckContinues();
     }
@@ -446,6 +467,35 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
              view.Picture("coin", {.x = 125, .width = 40, .height = 40});
          },
          {"text Case/Text", "of room beside picture Case/coin"}},
+        {"a caption that wraps on its button",
+         [](const Pane& view) {
+             view.Button("Narrow", {.literal = "Far too many words", .width = 160}, {}).label->Style().wrap = true;
+         },
+         {"text Case/Narrow/Look/Caption", "wraps onto 3 lines on button Case/Narrow"}},
+        {"ink at the edge of its panel",
+         [](const Pane& view) {
+             view.Picture("inset", {.width = 200, .height = 34});
+             view.Label("Text", {.literal = "Jigsaw", .width = 180, .height = 34, .size = 30});
+         },
+         {"text Case/Text", "has ink on line 1", "past the margin of panel Case/inset"}},
+        {"ink on a picture of its panel",
+         [](const Pane& view) {
+             view.Picture("inset", {.width = 400, .height = 100});
+             view.Picture("coin", {.x = 40, .width = 40, .height = 40});
+             view.Label("Text", {.literal = "Hello there", .width = 300});
+         },
+         {"text Case/Text", "has ink on line 1", "from picture Case/coin", "on panel Case/inset"}},
+        {"two markers on each other",
+         [](const Pane& view) {
+             view.Picture("inset", {.width = 400, .height = 100});
+             for (const float x : {0.f, 20.f}) view.Group("Marker", {x, 0}).Picture("star_empty", {.width = 36});
+         },
+         {"picture Case/Marker/star_empty", "overlaps picture Case/Marker/star_empty", "on panel Case/inset"}},
+        {"a window above the middle",
+         [](const Pane& view) {
+             view.Group("High", {0, 200}).Picture("frame", {.width = 400, .height = 300});
+         },
+         {"frame Case/High/frame", "leaves 218 above and 618 below"}},
         {"a button under the notch",
          [](const Pane& view) {
              Screen::SetUnsafeBands(Screen::Height() / 10, 0);
@@ -471,6 +521,38 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
         view.Destroy();
         Screen::SetUnsafeBands(0, 0);
         driver.Wait(1);
+    }
+}
+
+using ScoreGaugeTest = MapFixture;
+
+/// The score gauge's star markers as each stage places them: apart, and inside the gauge's panel. They lie in layout
+/// units and are not written in any language, so one shape and one language show them all.
+TEST_F(ScoreGaugeTest, TheMarkersOfEveryStageStandApartInsideTheGaugesPanel) {
+    OpenMap();
+    driver.StartStage(kFreeStage);
+    UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+    const SceneObject& box = *display.m_scoreGauge->Object().Parent()->Parent();
+    Stage& stage = *MatchManager::Instance->m_CSD;
+    for (int number = 1; number <= kLastStage; ++number) {
+        const std::unique_ptr<Stage> loaded = DataManager::LoadStage(number);
+        ASSERT_TRUE(loaded) << "stage " << number;
+        stage = *loaded;
+        display.ScoreUIInit();
+        for (const std::string& fault : FindInkFaults(box)) ADD_FAILURE() << "stage " << number << ": " << fault;
+
+        const std::vector<LayoutPart> parts = ProbeLayout(box);
+        const auto rectOf = [&parts](const SceneObject* object) {
+            const auto part = std::ranges::find(parts, object, &LayoutPart::object);
+            return part == parts.end() ? Rect{} : part->rect;
+        };
+        const Rect panel = rectOf(box.Find("panel"));
+        for (const SceneObject* marker : display.m_scoreMarkers) {
+            const Rect star = rectOf(marker->Find("star_empty"));
+            EXPECT_TRUE(star.min.x >= panel.min.x && star.max.x <= panel.max.x && star.min.y >= panel.min.y &&
+                        star.max.y <= panel.max.y)
+                << "stage " << number << ": the marker at " << marker->LocalPosition().x << " leaves the panel";
+        }
     }
 }
 

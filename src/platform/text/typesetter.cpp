@@ -196,7 +196,11 @@ private:
             if (marks.link >= 0) m_layout.links.push_back({cell, m_text.links[marks.link]});
             pen.x += cellSize.x;
         }
-        if (ink) m_layout.lineInks.push_back(*ink);
+        if (ink) {
+            // The outline grows every letter, and the shadow hangs below it.
+            const Vector2 outline(m_style.outline);
+            m_layout.lineInks.push_back({ink->min - outline - Vector2(0, m_style.shadow), ink->max + outline});
+        }
     }
 
     const TextStyle& m_style;

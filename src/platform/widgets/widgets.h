@@ -67,7 +67,7 @@ public:
 
     /// What the text covers, in the object's space. Shapes it if need be.
     Rect Bounds() const { return m_block.Layout().bounds; }
-    /// What the letters of each line cover, in the object's space, outline left out. Shapes it if need be.
+    /// Where each laid-out line leaves ink, in the object's space, after wrapping and shrinking. Shapes it if need be.
     const std::vector<Rect>& LineInks() const { return m_block.Layout().lineInks; }
     /// The style's size, or less if the text has to shrink to fit.
     float FittedSize() const { return m_block.Layout().size; }

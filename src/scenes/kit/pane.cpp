@@ -144,6 +144,8 @@ ButtonParts Pane::Button(std::string name, const ButtonOptions& options, Action 
                                                     .height = height - 6 * kFaceLift,
                                                     .size = options.size,
                                                     .ink = InkOn(options.style)});
+        // Two lines do not fit between the face's edges at a size that reads: a caption shrinks onto one.
+        parts.label->Style().wrap = false;
     }
     return parts;
 }

@@ -25,9 +25,9 @@ struct StarPlace {
 
 /// From the frame's top edge, in the order of earning.
 constexpr std::array<StarPlace, GameResultWindow::kStars> kStarPlaces{{
-    {{-146, -138}, 122, 12},
+    {{-152, -138}, 122, 12},
     {{0, -122}, 156, 0},
-    {{146, -138}, 122, -12},
+    {{152, -138}, 122, -12},
 }};
 
 /// The star slams down; the clip's events drive the window on to the next one.
@@ -114,14 +114,24 @@ struct Counter {
     TweenScale* pulse;
 };
 
+/// The counters stand above the frame's top edge, the video offers below its bottom edge.
+constexpr float kCountersY = 104, kCounterIconY = 2, kCounterIconSide = 92, kCounterPulse = 1.15f;
+constexpr float kOffersY = -60, kOfferHeight = 88;
+/// What the window shows stands this far above the frame, as the counters' pictures swell on average, and below it.
+constexpr float kAboveFrame = kCountersY + kCounterIconY + kCounterIconSide * (1 + kCounterPulse) / 4;
+constexpr float kBelowFrame = -kOffersY + kOfferHeight / 2;
+
 Counter AddCounter(const Pane& head, std::string name, std::string_view icon, float x, float textSize, Action onClick) {
-    const ButtonParts button = head.TouchArea(std::move(name), {.x = x, .y = 104, .width = 230}, std::move(onClick));
+    const ButtonParts button =
+        head.TouchArea(std::move(name), {.x = x, .y = kCountersY, .width = 230}, std::move(onClick));
     AddCounterPlate(button.look, {14, 0}, {200, 76});
-    UISprite& picture = button.look.Picture(icon, {.x = -76, .y = 2, .width = 92, .height = 92});
+    UISprite& picture = button.look.Picture(
+        icon, {.x = -76, .y = kCounterIconY, .width = kCounterIconSide, .height = kCounterIconSide});
+    // The count starts clear of the picture at its fullest swell, and shrinks if it needs more room.
     UILabel& label =
-        button.look.Label("Count", {.x = 34, .y = 2, .width = 128, .height = 60, .size = textSize, .ink = kCounterInk});
+        button.look.Label("Count", {.x = 40, .y = 2, .width = 112, .height = 60, .size = textSize, .ink = kCounterInk});
     label.Style().lineSpacing = 1.1f;
-    return {button.object, &label, &AddPulse(picture.Object(), 1.15f, 0.4f)};
+    return {button.object, &label, &AddPulse(picture.Object(), kCounterPulse, 0.4f)};
 }
 
 void BuildCounters(const Pane& head, GameResultWindow& window) {
@@ -138,7 +148,9 @@ void BuildCounters(const Pane& head, GameResultWindow& window) {
 void BuildOffers(const Pane& foot, GameResultWindow& window) {
     const auto offer = [&foot](std::string name, const Hue& hue, float x, Action onClick) {
         const ButtonParts button = foot.Button(
-            std::move(name), {.style = hue, .icon = "icon_video", .x = x, .y = -60, .width = 256}, std::move(onClick));
+            std::move(name),
+            {.style = hue, .icon = "icon_video", .x = x, .y = kOffersY, .width = 256, .height = kOfferHeight},
+            std::move(onClick));
         button.icon->Object().SetLocalX(-78);
         button.object->Add<GreyWhenOff>(button, hue);
         return button;
@@ -174,6 +186,7 @@ void BuildGameResultWindow(SceneObject& root) {
     window.m_upperPart = &head.Object();
     window.m_lowerPart = &foot.Object();
     window.m_titleTxt = &dialog.Title();
+    window.m_frameDrop = (kAboveFrame - kBelowFrame) / 2;
     dialog.CloseButton([&] { window.PlayExit(); });
 
     BuildCounters(head, window);

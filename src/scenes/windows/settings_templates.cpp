@@ -136,7 +136,8 @@ void BuildLanguageWindow(SceneObject& root) {
             [&window, &entry] { (window.*entry.onClick)(); });
         card.look.Picture("panel", {.width = kCard.x, .height = kCard.y});
         UISprite& mark = card.look.Picture("panel_gold", {.width = kCard.x, .height = kCard.y});
-        Pane(mark.Object()).Picture("tick", {.x = kCard.x / 2 - 16, .y = kCard.y / 2 - 14, .scale = 0.7f});
+        // On the corner, above the name's highest accents.
+        Pane(mark.Object()).Picture("tick", {.x = kCard.x / 2 - 7, .y = kCard.y / 2 - 4, .scale = 0.56f});
         window.m_languageList.push_back(&mark);
 
         // A name keeps its own typeface, whichever language is chosen.

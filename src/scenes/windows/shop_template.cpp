@@ -50,7 +50,8 @@ UILabel& AddPriceButton(const Pane& card, ProductKind kind, ButtonOptions option
 
 SceneObject& AddBadge(const Pane& card, Text text, const Hue& hue) {
     const Pane badge = card.Group("Badge", {-178, 58});
-    badge.Picture(hue.Sprite("flag"), {.width = 172});
+    // High enough for the accents stacked over a Vietnamese capital.
+    badge.Picture(hue.Sprite("flag"), {.width = 172, .height = 40});
     badge.Label("Caption", {.text = text, .x = -6, .y = 1, .width = 138, .size = 19, .ink = InkOn(hue)});
     return badge.Object();
 }

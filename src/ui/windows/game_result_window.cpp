@@ -113,8 +113,9 @@ void GameResultWindow::PlaceNativeAd() {
     m_ad.adParent->SetActive(m_adChk);
     const float height = m_adChk ? kTallHeight : kShortHeight;
     m_back->size.y = height;
-    m_upperPart->SetLocalY(height / 2);
-    m_lowerPart->SetLocalY(-height / 2);
+    m_back->Object().SetLocalY(-m_frameDrop);
+    m_upperPart->SetLocalY(height / 2 - m_frameDrop);
+    m_lowerPart->SetLocalY(-height / 2 - m_frameDrop);
 }
 
 void GameResultWindow::OnDisable() {

@@ -25,6 +25,9 @@ public:
     /// These two follow the frame's top and bottom edges.
     SceneObject* m_upperPart = nullptr;
     SceneObject* m_lowerPart = nullptr;
+    /// How far the frame stands below the window's middle, so that the frame, with what stands above and below it,
+    /// is in the middle.
+    float m_frameDrop = 0;
     UILabel* m_titleTxt = nullptr;
     UILabel* m_myScore = nullptr;
     UILabel* m_rewardGold = nullptr;
