@@ -27,6 +27,8 @@ bool ShowsBanners() {
 }  // namespace
 
 float TopInset() {
+    // A safe area as tall as the screen leaves no band, whatever it reports as its corner.
+    if (SafeHeight() >= Screen::Height()) return 0;
     const int band = Screen::Height() - SafeHeight() - RoundToInt(Screen::SafeArea().min.y);
     const float cameraSize = Scene::Current().GetCamera(Layer::Interface).orthographicSize;
     return Screen::kLayoutHeight / Screen::Size().y * static_cast<float>(band) * cameraSize;
