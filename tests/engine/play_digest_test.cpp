@@ -124,7 +124,7 @@ TEST_P(PlayDigestTest, EveryFrameOfTheBotsPlayIsAsPinned) {
     if (play.stage > 0) {
         driver.StartStage(play.stage);
     } else {
-        driver.StartStage(RandomStage(play.seed), static_cast<int>(play.seed));
+        driver.StartStage(RandomStage(play.seed, GoalDraw::Pinned), static_cast<int>(play.seed));
     }
     auto& digest = Scene::Current().Root().AddChild("frame_digest").Add<FrameDigest>();
     const PlayResult result = Bot(driver, play.policy).Solve();
