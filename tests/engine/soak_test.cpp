@@ -51,6 +51,8 @@ TEST(SoakStages, EveryKindOfGoalMeetsEveryKindOfLayerAndPiece) {
         for (const ItemType piece : stage.items) kinds.insert(NameOf(piece));
         for (const MissionInfo& goal : GoalsInPlay(stage)) {
             ASSERT_EQ(goal.type, GroupOfGoal(goal.kind)) << "seed " << seed;
+            // One drawn as met from the start sends butterflies and the bot nowhere.
+            if (goal.count <= 0) continue;
             for (const std::string_view kind : kinds) met.emplace(goal.kind, kind);
         }
     }
