@@ -6,6 +6,7 @@
 #include "abilities/effects/effect_manager.h"
 #include "board/items/collectable_items.h"
 #include "board/items/time_bomb_item.h"
+#include "core/data/goal_groups.h"
 #include "core/data/kinds.h"
 #include "core/saturate.h"
 #include "core/sound_manager.h"
@@ -42,17 +43,9 @@ void LengthenFuses(bool bombWentOff) {
 }  // namespace
 
 bool MissionManager::IsCounted(MissionType type) const {
-    switch (type) {
-        case MissionType::OrderN: return m_stage->isOrderNMission;
-        case MissionType::OrderS: return m_stage->isOrderSMission;
-        case MissionType::Wafer: return m_stage->isWaferMission;
-        case MissionType::Food: return m_stage->isFoodMission;
-        case MissionType::Bear: return m_stage->isBearMission;
-        case MissionType::IceCream: return m_stage->isIceCreamMission;
-        case MissionType::Jam: return m_stage->isJamMission;
-        case MissionType::Stele: return true;
-    }
-    return false;
+    if (type == MissionType::Stele) return true;
+    const bool* on = GoalSwitch(*m_stage, type);
+    return on && *on;
 }
 
 // Counts the first open goal of the kind down for the rules, and gives its slot.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "abilities/ability_manager.h"
+#include "core/data/goal_groups.h"
 #include "playtest/board_view.h"
 #include "support/stage_fixture.h"
 
@@ -37,6 +38,7 @@ TestStage Pair(ItemType dragged, ItemType partner) {
 class GoalKindTest : public StageFixture {
 protected:
     void Add(MissionType type, MissionKind kind, TestStage stage, int count = 1) {
+        EXPECT_EQ(GroupOfGoal(kind), type) << NameOf(kind);
         stages.emplace(kind, stage.Goal(type, kind, count).Moves(1));
     }
 

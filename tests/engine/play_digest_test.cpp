@@ -234,7 +234,7 @@ void PlayDigestTest::Begin() {
     if (play.stage > 0) {
         driver.StartStage(play.stage);
     } else {
-        driver.StartStage(RandomStage(play.seed), static_cast<int>(play.seed));
+        driver.StartStage(RandomStage(play.seed, GoalDraw::Pinned), static_cast<int>(play.seed));
     }
 }
 

@@ -3,9 +3,13 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
+
+#include <fmt/core.h>
 
 #include "abilities/ability_manager.h"
 #include "board/items/item_manager.h"
+#include "core/data/goal_groups.h"
 #include "core/data/stage_validation.h"
 #include "platform/storage/files.h"
 #include "playtest/bot.h"
@@ -15,6 +19,62 @@
 
 namespace marzipan {
 namespace {
+
+/// Enough stages for every kind of goal to meet every kind of layer and piece at least once; drawing them takes
+/// well under a second, unlike playing them.
+constexpr int kStagesToMeetEveryMix = 2000;
+
+/// The goals that a stage brings into play, with the stele goal that its steles add in front.
+std::vector<MissionInfo> GoalsInPlay(const Stage& stage) {
+    constexpr std::size_t kMostInPlay = 4;
+    std::vector<MissionInfo> goals = stage.missionInfo;
+    const bool hasSteles = std::ranges::any_of(stage.panels, [](const Pannels& cell) {
+        return std::ranges::count(cell.listinfo, PanelType::Stele, &PanelData::paneltype) > 0;
+    });
+    if (hasSteles && !std::ranges::count(goals, MissionType::Stele, &MissionInfo::type)) {
+        goals.insert(goals.begin(), {MissionType::Stele, MissionKind::Stele, 1});
+    }
+    if (goals.size() > kMostInPlay) goals.resize(kMostInPlay);
+    return goals;
+}
+
+// Each goal sends butterflies, bots and counts its own way, so a fault may wait for a goal to meet a layer or a
+// piece that it has nothing to do with, as food once met wafers without a wafer goal. Validation refuses no such mix.
+TEST(SoakStages, EveryKindOfGoalMeetsEveryKindOfLayerAndPiece) {
+    std::set<std::pair<MissionKind, std::string_view>> met;
+    for (int seed = 1; seed <= kStagesToMeetEveryMix; ++seed) {
+        const Stage stage = RandomStage(seed);
+        std::set<std::string_view> kinds;
+        for (const Pannels& cell : stage.panels) {
+            for (const PanelData& layer : cell.listinfo) kinds.insert(NameOf(layer.paneltype));
+        }
+        for (const ItemType piece : stage.items) kinds.insert(NameOf(piece));
+        for (const MissionInfo& goal : GoalsInPlay(stage)) {
+            ASSERT_EQ(goal.type, GroupOfGoal(goal.kind)) << "seed " << seed;
+            // One drawn as met from the start sends butterflies and the bot nowhere.
+            if (goal.count <= 0) continue;
+            for (const std::string_view kind : kinds) met.emplace(goal.kind, kind);
+        }
+    }
+    std::vector<std::string_view> wanted;
+    for (const PanelType type : MembersOf<PanelType>()) wanted.push_back(NameOf(type));
+    for (const ItemType type : MembersOf<ItemType>()) {
+        // No stage lays these out: bonus time makes the bonus pieces.
+        if (type != ItemType::None && type != ItemType::CondItem_Last && type != ItemType::BonusCross &&
+            type != ItemType::BonusBomb) {
+            wanted.push_back(NameOf(type));
+        }
+    }
+    std::string missing;
+    for (const MissionKind goal : MembersOf<MissionKind>()) {
+        for (const std::string_view kind : wanted) {
+            if (goal != MissionKind::None && !met.contains({goal, kind})) {
+                missing += fmt::format(" {} goal with {},", NameOf(goal), kind);
+            }
+        }
+    }
+    EXPECT_EQ(missing, "") << "seeds 1 to " << kStagesToMeetEveryMix << " never make these mixes";
+}
 
 class SoakTest : public StageFixture {
 protected:

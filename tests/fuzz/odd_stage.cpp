@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/goal_groups.h"
 #include "core/data/stage_validation.h"
 #include "core/data_manager.h"
 #include "core/saturate.h"
@@ -76,7 +77,7 @@ private:
 
     void AlterField() {
         // These decide most about a play, so they get more than their share.
-        if (OneIn(4)) return Spoil(m_stage.missionInfo);
+        if (OneIn(4)) return OneIn(2) ? SetGoal() : Spoil(m_stage.missionInfo);
         if (OneIn(12)) return Spoil(m_stage.appearColor);
         const int first = m_random.Range(0, static_cast<int>(FieldNamesOf<Stage>().size()));
         // Neighbours belong together, like the four numbers of a spawn rule.
@@ -84,6 +85,23 @@ private:
         int index = 0;
         m_stage.VisitFields(
             [&](auto&... fields) { ((index >= first && index <= last ? Spoil(fields) : void(), ++index), ...); });
+    }
+
+    /// A goal that a file could well hold, whatever the board has for it, and with its group switched on. Spoiling
+    /// the list alone would rarely make one.
+    void SetGoal() {
+        std::vector<MissionKind> kinds = MembersOf<MissionKind>();
+        std::erase(kinds, MissionKind::None);
+        MissionInfo goal{.kind = m_random.Pick(kinds)};
+        goal.type = GroupOfGoal(goal.kind);
+        Spoil(goal.count);
+        std::vector<MissionInfo>& goals = m_stage.missionInfo;
+        if (goals.empty() || OneIn(2)) {
+            goals.push_back(goal);
+        } else {
+            m_random.Pick(goals) = goal;
+        }
+        if (bool* on = GoalSwitch(m_stage, goal.type)) *on = true;
     }
 
     void AddLayer(int cell) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 
+#include "core/data/goal_groups.h"
 #include "core/data/stage_validation.h"
 #include "platform/system/random.h"
 #include "support/test_stage.h"
@@ -30,7 +31,7 @@ constexpr CellPosition kSteleSizes[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
 
 class Generator {
 public:
-    explicit Generator(RandomStream& random) : m_random(random) {}
+    Generator(RandomStream& random, GoalDraw goals) : m_random(random), m_goals(goals) {}
 
     // The layers are added from the bottom of the stack up.
     Stage Make() {
@@ -51,7 +52,7 @@ public:
         AddPieces();
         AddGravity();
         AddRules();
-        AddGoals();
+        m_goals == GoalDraw::Pinned ? AddPinnedGoals() : AddAnyGoals();
         return m_stage;
     }
 
@@ -198,7 +199,7 @@ private:
         s.S_Tree_SettingType = m_random.Pick(MembersOf<S_TreeSettingType>());
     }
 
-    void AddGoals() {
+    void AddPinnedGoals() {
         const MissionInfo goals[] = {
             {MissionType::OrderN, MissionKind::Bread},      {MissionType::OrderN, MissionKind::Bottle},
             {MissionType::OrderS, MissionKind::Line, 2},    {MissionType::Wafer, MissionKind::Wafer},
@@ -211,7 +212,19 @@ private:
         }
     }
 
+    void AddAnyGoals() {
+        constexpr int kMostGoals = 4, kMostToCount = 30;
+        std::vector<MissionKind> kinds = MembersOf<MissionKind>();
+        std::erase(kinds, MissionKind::None);
+        for (int count = Between(1, kMostGoals); count > 0; --count) {
+            const MissionKind kind = m_random.Pick(kinds);
+            // Some are met from the start. A goal that the board counts gets its count there anyway.
+            m_stage.Goal(GroupOfGoal(kind), kind, OneIn(8) ? 0 : Between(1, kMostToCount));
+        }
+    }
+
     RandomStream& m_random;
+    const GoalDraw m_goals;
     TestStage m_stage;
     /// A closed cell takes no further layer; the other sets take one each.
     Cells m_closed, m_floors, m_blocks, m_cages, m_markers;
@@ -220,10 +233,10 @@ private:
 
 }  // namespace
 
-Stage RandomStage(std::uint64_t seed) {
+Stage RandomStage(std::uint64_t seed, GoalDraw goals) {
     RandomStream random(seed);
     for (;;) {
-        Stage stage = Generator(random).Make();
+        Stage stage = Generator(random, goals).Make();
         if (ValidateStage(stage).empty()) return stage;
     }
 }

@@ -1,5 +1,6 @@
 #include "support/test_stage.h"
 
+#include "core/data/goal_groups.h"
 #include "platform/system/check.h"
 
 namespace marzipan {
@@ -77,12 +78,7 @@ TestStage& TestStage::Falls(CellPosition cell, std::vector<DROP_DIR> from) {
 TestStage& TestStage::Goal(MissionType type, MissionKind kind, int count) {
     if (!std::exchange(m_hasOwnGoal, true)) missionInfo.clear();
     missionInfo.push_back({type, kind, count});
-    isOrderSMission |= type == MissionType::OrderS;
-    isWaferMission |= type == MissionType::Wafer;
-    isFoodMission |= type == MissionType::Food;
-    isBearMission |= type == MissionType::Bear;
-    isIceCreamMission |= type == MissionType::IceCream;
-    isJamMission |= type == MissionType::Jam;
+    if (bool* on = GoalSwitch(*this, type)) *on = true;
     return *this;
 }
 
