@@ -46,6 +46,8 @@ private:
     void FinishClosing();
 
     SceneObject* m_shield = nullptr;
+    /// This opening came while a stage was being played, so the stage's end takes the window along.
+    bool m_ofTheStage = false;
     bool m_closing = false;
     bool m_animatingClose = false;
 };

@@ -54,6 +54,7 @@ BaseWindow* WindowManager::Open(WindowIds id) {
     window->Object().SetActive(true);
     if (!AdIsShowing()) SoundManager::Instance->PlayEffect("popup");
     if (auto* stacked = dynamic_cast<BackBaseWindow*>(window)) Push(*stacked);
+    window->m_ofTheStage = GameManager::Instance && InStage();
     window->OnInit();
     BackgroundSetting();
     return window;
@@ -92,6 +93,16 @@ void WindowManager::CloseAll(const std::function<bool(BaseWindow&)>& chosen) {
         if (IsOpen(window.Get()) && chosen(*window.Get())) Dismiss(*window.Get());
     }
     BackgroundSetting();
+}
+
+// Their `OnDisable` still runs: it only tidies up (a sound, a banner, the board's touches), and what it hands back
+// to the stage goes with the stage's reset.
+void WindowManager::CloseWithTheStage() {
+    CloseAll([](BaseWindow& window) {
+        if (!window.m_ofTheStage) return false;
+        window.CloseCall = {};
+        return true;
+    });
 }
 
 SceneObject* WindowManager::Load(std::string_view path) {

@@ -57,6 +57,10 @@ public:
     void CloseAll();
     /// Closes the open windows that `chosen` picks, as `CloseAll` does: at once and without a sound.
     void CloseAll(const std::function<bool(BaseWindow&)>& chosen);
+    /// Closes every window opened while a stage was being played, whatever its kind, as `CloseAll` does and without
+    /// what each was to do once closed. On the map a continue offer or a pause that came while the stage was being
+    /// left would act on a stage that is gone, and a reward box would still offer what it drew for it.
+    void CloseWithTheStage();
 
     /// Makes a template under the window root; null when there is none.
     SceneObject* Load(std::string_view path);

@@ -25,7 +25,6 @@
 #include "ui/ui_three_match.h"
 #include "ui/windows/message_windows.h"
 #include "ui/windows/mission_window.h"
-#include "ui/windows/stage_window.h"
 
 namespace marzipan {
 namespace {
@@ -159,7 +158,7 @@ void MatchManager::MissionPopupSetting() {
 void MatchManager::EndGame() {
     if (TutorialManager::Instance->isTutorial) TutorialManager::Instance->Tutorial_End();
     // The stage may have failed, or the back key opened the pause, while it was being left.
-    StageWindow::CloseWithTheStage();
+    WindowManager::Instance->CloseWithTheStage();
     AbandonStage(StageReset::Leave);
     if (GameManager::Instance->isPlayFromEditor) return GoToEditor();
     GameManager::Instance->SetGameState(GAMESTATE::WorldMap);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/data/kinds.h"
 #include "editor/comp_manager.h"
 #include "scenes/color_sprites.h"
 #include "scenes/editor_parts.h"
@@ -82,19 +83,18 @@ Group Single(PanelType type, std::string_view sprite) {
     return {std::string(NameOf(type)), {LayerEntry(type, sprite)}};
 }
 
-/// One entry for each numbered picture, whose number is the defence.
-Group Series(PanelType type, std::string_view art) {
+/// One entry for each defence: for each numbered picture, or, where the defence is a colour, for each colour.
+Group Layers(PanelType type, std::string_view art) {
+    if (IsColoredLayer(type)) {
+        return {std::string(NameOf(type)), InAllColors(art, [type](const std::string& sprite, int color) {
+                    return LayerEntry(type, sprite, color);
+                })};
+    }
     Group group{std::string(NameOf(type))};
     for (int defence = 1; const Sprite* sprite : SpriteFrames(art)) {
         group.entries.push_back(LayerEntry(type, sprite->name, defence++));
     }
     return group;
-}
-
-/// A layer whose defence is its colour.
-Group Tinted(PanelType type, std::string_view art) {
-    return {std::string(NameOf(type)),
-            InAllColors(art, [type](const std::string& sprite, int color) { return LayerEntry(type, sprite, color); })};
 }
 
 Group Cakes() {
@@ -125,10 +125,10 @@ Section FloorSection() {
     return {"Floors",
             {{"Default_Full", {LayerEntry(Default_Full, "tile_1"), LayerEntry(Default_Full, "tile_2", kThirdTile)}},
              Single(Default_Empty, "editor_gap"),
-             Series(Wafer_floor, "wafer"),
+             Layers(Wafer_floor, "wafer"),
              Single(Jam, "jam_0"),
-             Series(Stele, "stele"),
-             Series(Stele_Hide, "stele_cover"),
+             Layers(Stele, "stele"),
+             Layers(Stele_Hide, "stele_cover"),
              Single(MagicColor, "magic_color"),
              Single(ConveyerBelt, "belt_straight")}};
 }
@@ -140,10 +140,10 @@ Section BlockSection() {
                            LayerEntry(JewelTree_C, "jewel_2", 1), LayerEntry(JewelTree_D, "jewel_3", 1)},
                           true};
     return {"Blocks and cages",
-            {Single(Fixed_Block, "fixed_block"), Series(Bread_Block, "bread"), Series(IceCream_Block, "ice_cream"),
-             Single(IceCream_Creator, "ice_cream_source"), Tinted(Cracker, "cracker"), Tinted(Ring, "ring"),
-             Series(S_Tree, "tree"), Cakes(), jewelTree, Series(Lolly_Cage, "lolly_cage"), Series(Ice_Cage, "ice_cage"),
-             Series(Bottle_Cage, "bottle")}};
+            {Single(Fixed_Block, "fixed_block"), Layers(Bread_Block, "bread"), Layers(IceCream_Block, "ice_cream"),
+             Single(IceCream_Creator, "ice_cream_source"), Layers(Cracker, "cracker"), Layers(Ring, "ring"),
+             Layers(S_Tree, "tree"), Cakes(), jewelTree, Layers(Lolly_Cage, "lolly_cage"), Layers(Ice_Cage, "ice_cage"),
+             Layers(Bottle_Cage, "bottle")}};
 }
 
 Section MarkerSection() {

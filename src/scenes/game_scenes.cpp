@@ -10,6 +10,7 @@
 #include "core/window_manager.h"
 #include "engine/match_manager.h"
 #include "platform/scene/application.h"
+#include "platform/scene/input.h"
 #include "platform/tween/animator.h"
 #include "scenes/kit/pane.h"
 #include "scenes/playfield.h"
@@ -62,7 +63,8 @@ void AddLoading(Pane ui) {
     const Pane holder = ui.Group("Loading");
     auto& loading = holder.Object().Add<Loading>();
     const Pane overlay = holder.Raised("Overlay", kLoadingDepth);
-    overlay.Shade("Shade");
+    // Nothing behind the spinner may act until the service answers: neither a touch nor the back key.
+    overlay.Shade("Shade").Object().Get<Collider>()->holdsBackKey = true;
     loading.root = &overlay.Object();
     loading.loading1 = &overlay.Picture("spinner").Object();
     loading.loading1->Add<Rotate>(kSpinnerSpeed);

@@ -16,6 +16,7 @@
 #include "platform/widgets/widgets.h"
 #include "services/ad_manager.h"
 #include "services/in_app_purchaser.h"
+#include "ui/free_gold.h"
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/counting_step.h"
 #include "ui/windows/ad_reward_window.h"
@@ -103,19 +104,8 @@ void WorldMapUI::ShowCoinSetting(CoinSetting setting) {
 }
 
 void WorldMapUI::freecoinclick() {
-    if (!TakesInput() || !AdManager::Instance->RequireRewardedVideo()) return;
-    if (TimeManager::Instance->IsAdCoinCoolTime()) return;
-    if (auto* offer = WindowManager::Instance->Open<TwoButtonWindow>(WindowIds::two_button_window)) {
-        offer->SetUIByCoin(Text::FreeRewardTitle, Text::FreeRewardInfo, PlayerAssetManager::HOT_TIME_COIN,
-                           [this] { StartRoutine(ShowAd()); });
-    }
-}
-
-Routine WorldMapUI::ShowAd() {
-    co_await NextFrame();
-    co_await NextFrame();
-    AdManager::Instance->ShowRewardedVideo("WorldMap", [this] {
-        TimeManager::Instance->SetAdCoinCoolTime();
+    if (!TakesInput()) return;
+    OfferFreeGold(*this, PlayerAssetManager::HOT_TIME_COIN, "WorldMap", [this] {
         VideoRewardResultSetting();
         AdsRewardResult();
     });

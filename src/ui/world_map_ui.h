@@ -74,7 +74,6 @@ public:
 private:
     static CoinSetting PresentCoinSetting();
     void ShowCoinSetting(CoinSetting setting);
-    Routine ShowAd();
     Routine CO_CoinAddAni(std::int64_t nowCoin, int step);
     void EndCounting();
 

@@ -204,6 +204,24 @@ TEST_F(WindowsTest, TheCloudSaveSignsInFirstAndGivesUpOnASignInThatFailsOrNeverC
     EXPECT_EQ(saveAndReadNotice(5), Localize(Text::CloudSaved));
 }
 
+TEST_F(WindowsTest, TheBackKeyWaitsForTheSignInAsTouchesDo) {
+    OpenMap();
+    OpenSettings();
+    GPGS_Manager::Instance->LogoutGPGS();
+    ServiceFaults::Set(ServiceCall::games_signin, ServiceFault::silent);
+    Tap("Save");
+    driver.Tap("OK");
+    driver.Wait(Time::kFramesPerSecond);
+    ASSERT_TRUE(Loading::Instance->m_isShow);
+    driver.Back();
+    driver.Wait(Time::kFramesPerSecond);
+    EXPECT_TRUE(Windows().IsActive(WindowIds::option_window));
+    EXPECT_TRUE(Loading::Instance->m_isShow);
+    driver.Wait(OptionWindow::kSignInSeconds * Time::kFramesPerSecond);
+    EXPECT_THAT(Windows().GetWindow<NoticeWindow>(WindowIds::notice_window)->m_noticeTxt->GetText(),
+                StartsWith("Could not sign in"));
+}
+
 TEST_F(WindowsTest, TheQuitWindowGrowsOnlyForAnAdvertisement) {
     OpenMap();
     EXPECT_EQ(Open<GameQuitWindow>(WindowIds::game_quit_window).m_back->size.y, 700);

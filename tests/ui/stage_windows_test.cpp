@@ -1,3 +1,4 @@
+#include "ui/reward_box.h"
 #include "ui/stage_item_manager.h"
 #include "ui/stage_screen_fixture.h"
 #include "ui/windows/game_continue_window.h"
@@ -127,6 +128,25 @@ TEST_F(StageWindows, LeavingTheStageTakesTheOfferThatCameMeanwhileAlong) {
     EXPECT_FALSE(WindowManager::Instance->IsActive(WindowIds::game_continue_window))
         << "its way out would replay the stage behind the map";
     EXPECT_EQ(Record(30).m_totalFailCnt, 1);
+}
+
+TEST_F(StageWindows, LeavingTheStageTakesAnOpenRewardBoxAlong) {
+    Progress().gameInfo.currentStage = 30;
+    StageItemManager::Instance->CompleteStage = 29;
+    driver.StartStage(TestStage(), 30);
+    RewardBox::Instance->PlayRewardBox(false);
+    driver.Wait(8 * Time::kFramesPerSecond);
+    Press("RewardBox");
+    driver.Tap("Open");
+    driver.Settle();
+
+    // The last move's cascade fails the stage under the open box, and the player gives up.
+    RunOutOfMoves();
+    Press("GiveUp");
+    Press("Close");
+    ASSERT_TRUE(driver.WaitUntil([] { return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap); }));
+    driver.Settle();
+    EXPECT_THAT(Driver::Windows(), ElementsAre("daily_reward_window")) << "the box would stand over the map's own";
 }
 
 TEST_F(StageWindows, TheBannersRetryWaitsForWindowsThatNeedItsRoom) {

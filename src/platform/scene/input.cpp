@@ -149,7 +149,10 @@ void Input::Handle(KeyChange change) {
     const bool wentDown = change.down && !m_keysHeld[key];
     m_keysHeld[key] = change.down;
     if (!wentDown) return;
-    if (change.key == Key::Back && !m_catchers.empty()) return m_catchers.back()->OnBackKey();
+    if (change.key == Key::Back) {
+        if (!m_catchers.empty()) return m_catchers.back()->OnBackKey();
+        if (std::ranges::any_of(m_colliders, &Collider::holdsBackKey)) return;
+    }
     m_keysDown.set(key);
 }
 

@@ -38,6 +38,9 @@ public:
     Vector3 center;
     /// Takes no touch itself, but lets it through the colliders of its own group depth that lie behind it.
     bool isOpening = false;
+    /// Holds off the back key too, as a shade over the whole screen does: while it is live, only a `BackKeyCatcher`
+    /// sees the key, since those are the screens in front of everything.
+    bool holdsBackKey = false;
 
     /// Its middle, in pixels.
     Vector2 ScreenCenter() const;

@@ -11,10 +11,13 @@
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
-// The graphics driver is unloaded with the window, which makes its global tables look like leaks.
+// The graphics driver is unloaded with the window, which makes its global tables look like leaks. The leak checker
+// asks for these two by their reserved names.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:<unknown module>";
 }
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

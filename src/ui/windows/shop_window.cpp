@@ -14,6 +14,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "services/ad_manager.h"
 #include "services/firebase_manager.h"
+#include "ui/free_gold.h"
 #include "ui/ui_three_match.h"
 #include "ui/widgets/count_pulse.h"
 #include "ui/widgets/countdown.h"
@@ -117,19 +118,7 @@ void ShopWindow::Update() {
 }
 
 void ShopWindow::freecoinclick() {
-    if (!AdManager::Instance->RequireRewardedVideo()) return;
-    if (TimeManager::Instance->GetAdCoinCoolTime() > TimeSpan{}) return;
-    if (auto* offer = WindowManager::Instance->Open<TwoButtonWindow>(WindowIds::two_button_window)) {
-        offer->SetUIByCoin(Text::FreeRewardTitle, Text::FreeRewardInfo, PlayerAssetManager::SHOP_AD_COIN,
-                           [this] { StartRoutine(ShowAd()); });
-    }
-}
-
-Routine ShopWindow::ShowAd() {
-    co_await NextFrame();
-    co_await NextFrame();
-    AdManager::Instance->ShowRewardedVideo("Shop", [this] {
-        TimeManager::Instance->SetAdCoinCoolTime();
+    OfferFreeGold(*this, PlayerAssetManager::SHOP_AD_COIN, "Shop", [this] {
         VideoRewardResultSetting();
         AdsRewardResult();
     });

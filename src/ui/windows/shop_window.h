@@ -50,7 +50,6 @@ public:
 
 private:
     void Rearrange();
-    Routine ShowAd();
     void VideoRewardResultSetting();
     void AdsRewardResult();
     void AddMyGold(int before, int added);

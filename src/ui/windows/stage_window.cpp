@@ -10,14 +10,6 @@
 
 namespace marzipan {
 
-void StageWindow::CloseWithTheStage() {
-    WindowManager::Instance->CloseAll([](BaseWindow& window) {
-        if (!dynamic_cast<StageWindow*>(&window)) return false;
-        window.CloseCall = {};
-        return true;
-    });
-}
-
 bool StageWindow::IsBusy() const {
     return IsClosing() || !IsLive() || AdManager::Instance->IsShowAd;
 }

@@ -9,12 +9,6 @@ namespace marzipan {
 
 /// What the windows of a stage share: advertisements, and the ways out of the stage.
 class StageWindow : public BackBaseWindow {
-public:
-    /// Closes those that are open, without what they were to do once closed. On the map a continue offer or a pause
-    /// that came while the stage was being left would act on a stage that is gone: replay it out of sight, or count
-    /// it lost once more.
-    static void CloseWithTheStage();
-
 protected:
     /// While it is closing, or waits for an advertisement, a window takes no press.
     bool IsBusy() const;
