@@ -4,6 +4,7 @@
 #include "board/items/special_items.h"
 #include "playtest/board_check.h"
 #include "playtest/bot.h"
+#include "support/random_stage.h"
 #include "support/stage_fixture.h"
 
 namespace marzipan {
@@ -322,22 +323,28 @@ TEST_F(AbilityTest, NothingReachesTheNextStage) {
     }
 }
 
-/// Set MARZIPAN_CROWDED_PLAYS for more than the sample.
+// The goals are drawn apart from the floors, as in a random stage: a butterfly sent for food once landed on a rainbow
+// that was still bursting on a wafer under the food. Set MARZIPAN_CROWDED_PLAYS for more than the sample.
 TEST_F(AbilityTest, BoardsCrowdedWithSpecialsComeToRest) {
     const char* wanted = std::getenv("MARZIPAN_CROWDED_PLAYS");
     const int plays = wanted ? std::atoi(wanted) : 30;
-    constexpr ItemType kCrowd[] = {Butterfly, Butterfly, Line_X, Line_Y,  Line_C,    Bomb,     Rainbow,
-                                   Ghost,     Spiral,    Donut,  Mystery, Chameleon, JellyMon, Misson_Food1};
+    constexpr ItemType kCrowd[] = {Butterfly, Butterfly, Line_X,  Line_Y,    Line_C,   Bomb,         Rainbow,     Ghost,
+                                   Spiral,    Donut,     Mystery, Chameleon, JellyMon, Misson_Food1, Misson_Food1};
     for (int seed = 1; seed <= plays; ++seed) {
         RandomStream random(seed);
-        TestStage stage;
-        stage.Refill().Moves(6).Goal(MissionType::OrderN, MissionKind::Blue, random.Range(20, 120));
+        TestStage board;
+        board.Refill().Moves(6);
         for (int i = 0; i < 40; ++i) {
             const CellPosition cell{random.Range(0, Stage::kSide), random.Range(0, Stage::kSide)};
-            stage.Piece(cell, Normal, ColorType::Rnd).Piece(cell, random.Pick(kCrowd));
+            const ItemType piece = random.Pick(kCrowd);
+            board.Piece(cell, Normal, ColorType::Rnd).Piece(cell, piece);
+            // Food stands on a rainbow, whose burst outlasts the flight of a butterfly sent for the food.
+            if (const CellPosition below{cell.x, cell.y + 1}; piece == Misson_Food1 && below.y < Stage::kSide) {
+                board.Piece(below, Rainbow);
+            }
         }
         driver.SetSeed(seed);
-        Start(stage);
+        Start(CoverBoard(seed, board));
         const PlayResult result = Bot(driver, seed % 2 ? Policy::Greedy : Policy::Random).Solve();
         EXPECT_THAT(result.outcome, testing::AnyOf(Outcome::clear, Outcome::fail))
             << "seed " << seed << ": " << result.reason;

@@ -27,11 +27,16 @@ constexpr Kind kFloors[] = {{Wafer_floor, 1, 3}, {Jam}};
 constexpr Kind kBlocks[] = {{Fixed_Block},  {Bread_Block, 1, 5},     {IceCream_Block, 1, 3}, {IceCream_Creator},
                             {S_Tree, 1, 5}, {Cracker, 1, kAnyColor}, {Ring, 1, kAnyColor}};
 constexpr Kind kCages[] = {{Lolly_Cage, 1, 3}, {Ice_Cage, 1, 3}, {Bottle_Cage, 1, 5}};
+/// The most cells of each floor on a covered board: any of them, so that many of its pieces stand on a wafer.
+constexpr int kCrowdedFloors = Stage::kCells;
 constexpr CellPosition kSteleSizes[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
 
 class Generator {
 public:
     Generator(RandomStream& random, GoalDraw goals) : m_random(random), m_goals(goals) {}
+    /// Every feature is drawn, over a board that is already laid out.
+    Generator(RandomStream& random, const TestStage& board)
+        : m_random(random), m_goals(GoalDraw::AnyKind), m_stage(board), m_featureOdds(1) {}
 
     // The layers are added from the bottom of the stack up.
     Stage Make() {
@@ -56,6 +61,14 @@ public:
         return m_stage;
     }
 
+    // The floors and exits of Make, in its order. No steles: their goal would send every butterfly to them.
+    Stage Cover() {
+        for (const Kind& floor : kFloors) Repeat(kCrowdedFloors, [&] { Add(floor, m_floors); });
+        Repeat(6, [&] { Add({FoodArrive}, m_markers); });
+        AddAnyGoals();
+        return m_stage;
+    }
+
 private:
     using Cells = std::bitset<Stage::kCells>;
 
@@ -63,9 +76,9 @@ private:
     bool OneIn(int chances) { return m_random.Range(0, chances) == 0; }
     CellPosition AnyCell() { return {Between(0, kSide - 1), Between(0, kSide - 1)}; }
 
-    /// A third of the stages have a feature at all.
+    /// One stage in m_featureOdds has a feature at all.
     void Repeat(int most, const std::function<void()>& add) {
-        for (int count = OneIn(3) ? Between(1, most) : 0; count > 0; --count) add();
+        for (int count = OneIn(m_featureOdds) ? Between(1, most) : 0; count > 0; --count) add();
     }
 
     /// Reserves a rectangle in one tier of the stacks. Empty if some of it is taken or off the board.
@@ -229,9 +242,18 @@ private:
     /// A closed cell takes no further layer; the other sets take one each.
     Cells m_closed, m_floors, m_blocks, m_cages, m_markers;
     int m_links = 0;
+    const int m_featureOdds = 3;
 };
 
 }  // namespace
+
+Stage CoverBoard(std::uint64_t seed, const TestStage& board) {
+    RandomStream random(seed);
+    for (;;) {
+        Stage stage = Generator(random, board).Cover();
+        if (ValidateStage(stage).empty()) return stage;
+    }
+}
 
 Stage RandomStage(std::uint64_t seed, GoalDraw goals) {
     RandomStream random(seed);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/data/stage.h"
+#include "support/test_stage.h"
 
 namespace marzipan {
 
@@ -18,5 +19,9 @@ enum class GoalDraw {
 /// A valid stage that no author would make: layers, pieces, gaps, gravity, warps and belts mixed at random, each cell
 /// stacked as the editor allows. The same seed gives the same stage.
 Stage RandomStage(std::uint64_t seed, GoalDraw goals = GoalDraw::AnyKind);
+
+/// The board, valid as it is, with wafers, jam and food exits laid over it as in a random stage but on every board, and
+/// goals drawn as GoalDraw::AnyKind draws them. The same seed gives the same stage.
+Stage CoverBoard(std::uint64_t seed, const TestStage& board);
 
 }  // namespace marzipan
