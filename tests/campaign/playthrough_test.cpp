@@ -10,6 +10,7 @@
 #include "playtest/bot.h"
 #include "playtest/state_dump.h"
 #include "scenes/tutorial_pages.h"
+#include "support/tutorial_play.h"
 #include "ui/tutorial_manager.h"
 
 namespace marzipan {
@@ -23,16 +24,11 @@ TutorialManager& Tutorial() {
 
 /// Does what the page on show asks for. A swap must stand.
 void FollowPage(Driver& driver) {
-    std::vector<CellPosition> cells;
-    for (const BoardInfo& cutOut : Tutorial().CurrentInfo->List_MaskBoard) {
-        if (cutOut.touch)
-            cells.push_back({static_cast<int>(cutOut.coordinate.x), static_cast<int>(cutOut.coordinate.y)});
-    }
     const int& movesLeft = MatchManager::Instance->m_CSD->limit_Move;
     const int movesBefore = movesLeft;
-    cells.empty() ? driver.Tap(Tutorial().Btn_Next->name) : driver.Swap(cells.at(0), cells.at(1));
+    const bool swapped = FollowTutorialPage(driver);
     driver.Settle();
-    ASSERT_EQ(movesLeft, movesBefore - !cells.empty());
+    ASSERT_EQ(movesLeft, movesBefore - swapped);
 }
 
 TEST(Playthrough, EveryForcedSwapStandsOnEverySeed) {

@@ -46,6 +46,7 @@
 #include "scenes/editor_scene.h"
 #include "support/random_stage.h"
 #include "support/scratch.h"
+#include "support/tutorial_play.h"
 #include "ui/reward_box.h"
 #include "ui/tutorial_manager.h"
 
@@ -202,6 +203,7 @@ protected:
     /// Plays the stage from there to the window that ends it.
     PlayResult PlayOn();
 
+    /// Turns every page of the lesson, doing on each what it asks.
     void FollowTheTutorial();
     void OpenTheRewardBox();
     PlayResult Solve() { return Bot(driver, play.policy).Solve(); }
@@ -272,7 +274,6 @@ PlayResult PlayDigestTest::PlayOn() {
     return Solve();
 }
 
-// A page that asks for a swap lets only its two cells be touched, and the first of them is the one to drag.
 void PlayDigestTest::FollowTheTutorial() {
     const TutorialManager& tutorial = *TutorialManager::Instance;
     while (tutorial.isTutorial) {
@@ -280,16 +281,8 @@ void PlayDigestTest::FollowTheTutorial() {
             throw PlaytestError("a tutorial page does not come in");
         }
         if (!tutorial.isTutorial) break;
-        std::vector<CellPosition> touches;
-        for (const BoardInfo& mask : tutorial.CurrentInfo->List_MaskBoard) {
-            if (mask.touch) touches.push_back({RoundToInt(mask.coordinate.x), RoundToInt(mask.coordinate.y)});
-        }
         const TutorialInfo* page = tutorial.CurrentInfo;
-        if (touches.size() == 2) {
-            driver.Swap(touches[0], touches[1]);
-        } else {
-            driver.Tap(tutorial.Btn_Next->name);
-        }
+        FollowTutorialPage(driver);
         if (!driver.WaitUntil([&] { return tutorial.CurrentInfo != page || !tutorial.isTutorial; })) {
             throw PlaytestError("a tutorial page does not turn");
         }

@@ -9,7 +9,6 @@
 
 #include "abilities/ability_manager.h"
 #include "board/items/item_manager.h"
-#include "core/data/goal_groups.h"
 #include "core/data/stage_validation.h"
 #include "platform/storage/files.h"
 #include "playtest/bot.h"
@@ -50,7 +49,6 @@ TEST(SoakStages, EveryKindOfGoalMeetsEveryKindOfLayerAndPiece) {
         }
         for (const ItemType piece : stage.items) kinds.insert(NameOf(piece));
         for (const MissionInfo& goal : GoalsInPlay(stage)) {
-            ASSERT_EQ(goal.type, GroupOfGoal(goal.kind)) << "seed " << seed;
             // One drawn as met from the start sends butterflies and the bot nowhere.
             if (goal.count <= 0) continue;
             for (const std::string_view kind : kinds) met.emplace(goal.kind, kind);

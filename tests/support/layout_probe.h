@@ -50,7 +50,7 @@ Rect SafeLayoutArea();
 ///   holds it, or lies under all of its ink. A picture's rectangle keeps a margin of its own round what it draws;
 /// - two copies of one picture side by side, such as the markers of a gauge or the badges of two buttons, do not
 ///   overlap. Light (a glow, rays) may spread behind anything.
-/// It serves a part of a screen too, such as the tutorial's talk box. One line for each fault, naming the two things.
+/// It serves a part of a screen too, such as the score gauge. One line for each fault, naming the two things.
 std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame = {});
 
 /// Between the ink of a text and the edges of what it is written on, in layout units.

@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
 #include "platform/online/faults.h"
+#include "platform/render/draw_list.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/kit/pane.h"
@@ -544,13 +546,14 @@ TEST_F(ScoreGaugeTest, TheMarkersOfEveryStageStandApartInsideTheGaugesPanel) {
         const std::vector<LayoutPart> parts = ProbeLayout(box);
         const auto rectOf = [&parts](const SceneObject* object) {
             const auto part = std::ranges::find(parts, object, &LayoutPart::object);
-            return part == parts.end() ? Rect{} : part->rect;
+            return part == parts.end() ? std::optional<Rect>() : part->rect;
         };
-        const Rect panel = rectOf(box.Find("panel"));
+        const std::optional<Rect> panel = rectOf(box.Find("panel"));
+        ASSERT_TRUE(panel) << "the gauge has no panel";
         for (const SceneObject* marker : display.m_scoreMarkers) {
-            const Rect star = rectOf(marker->Find("star_empty"));
-            EXPECT_TRUE(star.min.x >= panel.min.x && star.max.x <= panel.max.x && star.min.y >= panel.min.y &&
-                        star.max.y <= panel.max.y)
+            const std::optional<Rect> star = rectOf(marker->Find("star_empty"));
+            ASSERT_TRUE(star) << "a marker has no star";
+            EXPECT_TRUE(Covers(*panel, *star))
                 << "stage " << number << ": the marker at " << marker->LocalPosition().x << " leaves the panel";
         }
     }
