@@ -12,9 +12,9 @@
 // A cell that a bottle locks is never a goal's target, nor a cake quarter with fewer than two hits left. A cake stands
 // for the quarters that can still take a hit, so several butterflies may be bound for it; any other cell that one is
 // bound for is reserved until it arrives (ability_butterfly.cpp). Every rule passes over a cell whose piece is bursting
-// or that an ability holds, whatever else it offers, since the arrival clears the marks that the burst or the ability
-// still needs; the rules for layers also pass over a layer in the middle of a hit. A ghost goes for a plain piece at
-// rest, looking from a random cell on in index order.
+// or held, or whose top layer is being hit or is reserved, whatever else it offers, since the arrival clears the marks
+// that the burst, the hit or the ability still needs. A ghost goes for a plain piece at rest, looking from a random
+// cell on in index order.
 
 #include <algorithm>
 
@@ -33,8 +33,8 @@ bool HoldsFood(const Board& cell) {
     return cell.m_item && IsFood(cell.m_item->m_ItemType);
 }
 
-/// Neither bursting nor held by an ability. A butterfly's arrival clears both marks again, so one bound for a cell
-/// whose piece is still bursting would set that piece off a second time.
+/// Its piece is neither bursting nor held, and its top layer neither in the middle of a hit nor reserved. A butterfly's
+/// arrival clears both marks again, so one bound for a cell whose piece is still bursting would set it off twice.
 bool IsFree(const Board& cell) {
     return !cell.IsItemBrusting && !cell.IsPanelBrusting;
 }

@@ -42,10 +42,15 @@ void AddAdChip(const Pane& pane, Vector2 position) {
     chip.Label("Caption", {.text = Text::AdMark, .y = 1, .width = 56, .size = 19, .ink = InkOn(kOrange)});
 }
 
+/// A group that stands below the notch, where the system puts what a real advertisement shows.
+Pane BelowNotch(const Pane& parent) {
+    const Pane group = parent.Group("BelowNotch");
+    group.Object().Add<AdsHightController>().IsAds = false;
+    return group;
+}
+
 UISprite& BuildTopBanner(const Pane& screen) {
-    // Where the system puts a real one: below the notch.
-    const Pane belowNotch = screen.Group("BelowNotch");
-    belowNotch.Object().Add<AdsHightController>().IsAds = false;
+    const Pane belowNotch = BelowNotch(screen);
     UISprite& back = belowNotch.Shade("TopBanner", kAdBackground);
     back.size.y = kTopBannerHeight;
     back.Object().Get<ScreenStretch>()->bottom = {1, -kTopBannerHeight};
@@ -103,8 +108,7 @@ void BuildFullScreenAd(const Pane& screen, PlaceholderAds& ads) {
     BuildVideoControls(ad.Group("Video", {0, -330}), ads);
 
     // The picture fills the screen; the mark and the cross keep below the notch, as a real one's do.
-    const Pane belowNotch = ad.Group("BelowNotch");
-    belowNotch.Object().Add<AdsHightController>().IsAds = false;
+    const Pane belowNotch = BelowNotch(ad);
     AddAdChip(belowNotch.Anchored("TopLeft", ScreenAnchor::kTopLeft), {64, -60});
     belowNotch.Anchored("TopRight", ScreenAnchor::kTopRight)
         .PictureButton("Close", "button_close", {.x = -60, .y = -60}, [&] { sheet.Close(); });

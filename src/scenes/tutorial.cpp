@@ -47,7 +47,7 @@ void AddTalkBox(const Pane& front, TutorialManager& tutorial) {
     // mirrors it, and one without keeps it in the middle.
     const UISprite& guide = *tutorial.Char_Right->Get<UISprite>();
     const float roomLeft = kTalkBoxRim + kTextRoom - kTalkBoxSize.x / 2;
-    const float roomRight = guide.Object().LocalPosition().x + guide.LocalRect().min.x - kTextRoom;
+    const float roomRight = kCharacterX + guide.LocalRect().min.x - kTextRoom;
     tutorial.TextBoxShift = -(roomLeft + roomRight) / 2;
     const Pane speech = box.Group("Speech", {0, -14});
     tutorial.TextBox = &speech.Object();

@@ -20,7 +20,6 @@
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/counting_step.h"
 #include "ui/windows/ad_reward_window.h"
-#include "ui/windows/message_windows.h"
 
 namespace marzipan {
 namespace {

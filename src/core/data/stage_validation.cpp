@@ -87,14 +87,11 @@ private:
         if (IsCake(type)) CheckBlock(cell, type, Cake_A);
         if (IsJewelTree(type)) CheckBlock(cell, type, JewelTree_A);
         if (type == JewelTree_A) CheckJewels(cell);
-        if (TakesHits(type) && layer.defence < 1) {
+        // A bottle's defence is the keys that it takes: one with none left would be open already, and yet stand.
+        if ((TakesHits(type) || type == Bottle_Cage) && layer.defence < 1) {
             Report("panels", cell,
-                   fmt::format("a {} needs a defence of 1 or more, or it can never be hit", NameOf(type)));
-        }
-        // A bottle's defence is the keys that it takes. One with none left would be open already, and yet stand.
-        if (type == Bottle_Cage && layer.defence < 1) {
-            Report("panels", cell,
-                   fmt::format("a {} needs a defence of 1 or more, the keys that open it", NameOf(type)));
+                   fmt::format("a {} needs a defence of 1 or more, {}", NameOf(type),
+                               type == Bottle_Cage ? "the keys that open it" : "or it can never be hit"));
         }
         const bool isColor = layer.defence >= 1 && layer.defence <= static_cast<int>(ColorType::Rnd);
         if (IsColoredLayer(type) && !isColor) {

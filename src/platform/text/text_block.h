@@ -53,8 +53,8 @@ struct TextLayout {
     std::vector<TextGlyph> glyphs;  ///< Line by line, from left to right.
     std::vector<LinkArea> links;
     Rect bounds;
-    /// What the letters of each line cover, outline and shadow included: where the text leaves ink. A line without
-    /// letters has none.
+    /// What the letters of each line cover, outline and shadow included: where the text leaves ink. Top line first; a
+    /// line without letters has no entry, so the list may be shorter than `lineCount`.
     std::vector<Rect> lineInks;
     int lineCount = 0;
     float size = 0;  ///< The style's size, or less if the text had to shrink.

@@ -156,7 +156,7 @@ FT_FaceRec_* Typeface::Face() {
     for (const std::string& folder : FontFolders()) {
         if (FT_New_Face(FreeType(), (folder + m_description.file).c_str(), m_description.faceIndex, &m_face) != 0)
             continue;
-        // In 1/64 pixels, at one pixel a point.
+        // In 1/64 pixels, at one pixel a point: a scaled em need not be a whole number of pixels.
         constexpr int kPointsPerInch = 72;
         FT_Set_Char_Size(m_face, 0, std::lround(kGlyphEm * kSubpixels * m_description.scale), kPointsPerInch,
                          kPointsPerInch);

@@ -115,7 +115,9 @@ struct Counter {
 };
 
 /// The counters stand above the frame's top edge, the video offers below its bottom edge.
-constexpr float kCountersY = 104, kCounterIconY = 2, kCounterIconSide = 92, kCounterPulse = 1.15f;
+constexpr float kCountersY = 104, kCounterIconX = -76, kCounterIconY = 2, kCounterIconSide = 92, kCounterPulse = 1.15f;
+/// The count starts this far beyond the picture at its fullest swell, and ends before the plate's rounded end.
+constexpr float kCountFromIcon = 7, kCountRight = 96;
 constexpr float kOffersY = -60, kOfferHeight = 88;
 /// What the window shows stands this far above the frame, as the counters' pictures swell on average, and below it.
 constexpr float kAboveFrame = kCountersY + kCounterIconY + kCounterIconSide * (1 + kCounterPulse) / 4;
@@ -126,10 +128,15 @@ Counter AddCounter(const Pane& head, std::string name, std::string_view icon, fl
         head.TouchArea(std::move(name), {.x = x, .y = kCountersY, .width = 230}, std::move(onClick));
     AddCounterPlate(button.look, {14, 0}, {200, 76});
     UISprite& picture = button.look.Picture(
-        icon, {.x = -76, .y = kCounterIconY, .width = kCounterIconSide, .height = kCounterIconSide});
-    // The count starts clear of the picture at its fullest swell, and shrinks if it needs more room.
-    UILabel& label =
-        button.look.Label("Count", {.x = 40, .y = 2, .width = 112, .height = 60, .size = textSize, .ink = kCounterInk});
+        icon, {.x = kCounterIconX, .y = kCounterIconY, .width = kCounterIconSide, .height = kCounterIconSide});
+    // Clear of the picture however it swells; the count shrinks if it needs more room.
+    const float countLeft = kCounterIconX + kCounterIconSide * kCounterPulse / 2 + kCountFromIcon;
+    UILabel& label = button.look.Label("Count", {.x = (countLeft + kCountRight) / 2,
+                                                 .y = kCounterIconY,
+                                                 .width = kCountRight - countLeft,
+                                                 .height = 60,
+                                                 .size = textSize,
+                                                 .ink = kCounterInk});
     label.Style().lineSpacing = 1.1f;
     return {button.object, &label, &AddPulse(picture.Object(), kCounterPulse, 0.4f)};
 }

@@ -20,7 +20,6 @@
 #include "ui/widgets/countdown.h"
 #include "ui/widgets/counting_step.h"
 #include "ui/windows/game_continue_window.h"
-#include "ui/windows/message_windows.h"
 #include "ui/windows/shop_item.h"
 #include "ui/world_map_ui.h"
 
