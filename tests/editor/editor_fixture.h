@@ -4,7 +4,7 @@
 #include "core/data_manager.h"
 #include "editor/editor_manager.h"
 #include "playtest/driver.h"
-#include "scenes/editor_scene.h"
+#include "support/open_editor.h"
 #include "support/scratch.h"
 
 namespace marzipan {
@@ -15,11 +15,7 @@ protected:
     static constexpr int kStage = 77;
     using Cells = std::vector<CellPosition>;
 
-    void Open() {
-        RegisterEditorScenes(driver.App(), {.project = project.Path(), .stage = kStage});
-        driver.App().LoadScene("EditorMode");
-        driver.Wait(3);
-    }
+    void Open() { OpenEditor(driver, project.Path(), kStage); }
 
     static EditorManager& Editor() { return *EditorManager::Instance; }
     static const std::string& Status() { return Editor().m_status->GetText(); }

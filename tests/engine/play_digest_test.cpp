@@ -43,7 +43,7 @@
 #include "platform/scene/scene_object.h"
 #include "playtest/bot.h"
 #include "playtest/driver.h"
-#include "scenes/editor_scene.h"
+#include "support/open_editor.h"
 #include "support/random_stage.h"
 #include "support/scratch.h"
 #include "support/tutorial_play.h"
@@ -207,7 +207,6 @@ protected:
     void FollowTheTutorial();
     void OpenTheRewardBox();
     PlayResult Solve() { return Bot(driver, play.policy).Solve(); }
-    static const Collider& ColliderOf(const std::string& name);
 };
 
 void PlayDigestTest::Begin() {
@@ -219,10 +218,8 @@ void PlayDigestTest::Begin() {
             std::filesystem::create_directories(set);
             std::filesystem::copy_file(fmt::format(MARZIPAN_SOURCE_DIR "/data/Assets/Data/Stage/A/{}.txt", play.stage),
                                        fmt::format("{}/{}.txt", set, play.stage));
-            RegisterEditorScenes(driver.App(), {.project = project.Path(), .stage = play.stage});
-            driver.App().LoadScene("EditorMode");
-            driver.Wait(3);
-            driver.TapAt(ColliderOf("Play").ScreenCenter());
+            OpenEditor(driver, project.Path(), play.stage);
+            driver.Tap("Play");
             if (!driver.WaitUntil(&Driver::IsBoardAtRest)) throw PlaytestError("the editor's stage does not start");
             return;
         }
@@ -302,12 +299,6 @@ void PlayDigestTest::OpenTheRewardBox() {
     driver.Tap("Collect");
     driver.Settle();
     if (Progress().gameAsset.MyGold <= gold) throw PlaytestError("the reward box gave no gold");
-}
-
-const Collider& PlayDigestTest::ColliderOf(const std::string& name) {
-    const SceneObject* object = Scene::Current().Root().Find(name);
-    if (!object || !object->Get<Collider>()) throw PlaytestError("there is no " + name);
-    return *object->Get<Collider>();
 }
 
 TEST_P(PlayDigestTest, EveryFrameOfThePlayIsAsPinned) {
