@@ -1,7 +1,5 @@
 #include "ui/windows/settings_windows.h"
 
-#include <optional>
-
 #include <glm/common.hpp>
 
 #include "core/table_data_manager.h"
@@ -9,6 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/windows/window_templates.h"
+#include "support/layout_probe.h"
 #include "support/map_fixture.h"
 #include "support/scratch.h"
 #include "ui/windows/agreement_window.h"
@@ -91,41 +90,28 @@ struct SwitchRow {
     bool iconOnTheRight;
 };
 
-/// What a picture or the ink of a label covers, in the space of `viewer`.
-Rect SeenFrom(const SceneObject& viewer, const SceneObject& object, const Rect& local) {
-    std::optional<Rect> seen;
-    for (const Vector2 corner :
-         {local.min, local.max, Vector2(local.min.x, local.max.y), Vector2(local.max.x, local.min.y)}) {
-        const Vector2 point(viewer.InverseTransformPoint(object.TransformPoint(Vector3(corner, 0))));
-        seen = seen ? Rect{glm::min(seen->min, point), glm::max(seen->max, point)} : Rect{point, point};
-    }
-    return *seen;
-}
-
-/// Every row of the window that holds an icon, a caption and a switch side by side.
+/// Every row of the window that holds an icon, a caption and a switch side by side, as the layout check sees them.
 std::vector<SwitchRow> SwitchRows(const SceneObject& window) {
+    const std::vector<LayoutPart> parts = ProbeLayout(window);
     std::vector<SwitchRow> rows;
-    for (const UILabel* label : window.GetAllInChildren<UILabel>()) {
-        const SceneObject& row = *label->Object().Parent();
-        const auto picture = [&](std::string_view prefix) -> std::optional<Rect> {
-            for (const UISprite* sprite : row.GetAllInChildren<UISprite>()) {
-                if (sprite->Object().name.starts_with(prefix))
-                    return SeenFrom(window, sprite->Object(), sprite->LocalRect());
+    for (const LayoutPart& caption : parts) {
+        if (caption.kind != LayoutPart::Kind::Text || caption.ink.empty()) continue;
+        const SceneObject* row = caption.object->Parent();
+        const auto picture = [&](std::string_view prefix) -> const Rect* {
+            for (const LayoutPart& part : parts) {
+                if (part.object->Parent() == row && part.object->name.starts_with(prefix)) return &part.rect;
             }
-            return std::nullopt;
+            return nullptr;
         };
-        const std::optional<Rect> icon = picture("icon_"), toggle = picture("toggle_");
-        if (!icon || !toggle || label->LineInks().empty()) continue;
-        std::optional<Rect> ink;
-        for (const Rect& line : label->LineInks()) {
-            const Rect seen = SeenFrom(window, label->Object(), line);
-            ink = ink ? Rect{glm::min(ink->min, seen.min), glm::max(ink->max, seen.max)} : seen;
-        }
+        const Rect *icon = picture("icon_"), *toggle = picture("toggle_");
+        if (!icon || !toggle) continue;
+        Rect ink = caption.ink.front();
+        for (const Rect& line : caption.ink) ink = {glm::min(ink.min, line.min), glm::max(ink.max, line.max)};
         const bool iconOnTheRight = icon->min.x > toggle->max.x;
         const Rect& left = iconOnTheRight ? *toggle : *icon;
         const Rect& right = iconOnTheRight ? *icon : *toggle;
-        const float leftGap = ink->min.x - left.max.x, rightGap = right.min.x - ink->max.x;
-        rows.push_back({row.Parent()->name, iconOnTheRight ? rightGap : leftGap, iconOnTheRight ? leftGap : rightGap,
+        const float leftGap = ink.min.x - left.max.x, rightGap = right.min.x - ink.max.x;
+        rows.push_back({row->Parent()->name, iconOnTheRight ? rightGap : leftGap, iconOnTheRight ? leftGap : rightGap,
                         iconOnTheRight});
     }
     return rows;
