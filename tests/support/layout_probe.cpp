@@ -1,15 +1,19 @@
 #include "support/layout_probe.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
 #include "platform/render/draw_list.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/input.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/resources.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
@@ -23,6 +27,8 @@ namespace {
 constexpr float kTolerance = 0.5f;
 /// A text that grows runs under a picture drawn after it. Closer than this, it looks stuck to it.
 constexpr float kRoomBesideText = 8;
+/// What a button keeps between itself and the edges of the safe area, so that it does not look cut off.
+constexpr float kButtonMargin = 6;
 /// A window in the middle may be this much nearer one edge of the safe area than the other: a picture beside its
 /// frame may swell and shrink.
 constexpr float kOffCentre = 8;
@@ -65,6 +71,85 @@ float PixelsPerUnit() {
 
 Rect ToUnits(const Rect& pixels, float pixelsPerUnit) {
     return {pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
+}
+
+/// Where a sprite leaves ink, as runs of opaque blocks along its rows, in fractions of its rectangle from the lower
+/// left. A picture is judged by what it draws, not by its rectangle: the corners round a circle are bare.
+class SpriteInk {
+public:
+    static const std::vector<Rect>& Of(const Sprite& sprite) {
+        static std::map<const Sprite*, std::vector<Rect>> inks;
+        const auto [found, added] = inks.try_emplace(&sprite);
+        if (added) found->second = Measure(sprite);
+        return found->second;
+    }
+
+private:
+    /// Texels on a side of one block, at twice the layout size: two layout units.
+    static constexpr int kBlock = 4;
+    /// Less opaque than this is a shadow or a glow, which may lie over anything.
+    static constexpr std::uint8_t kOpaque = 128;
+
+    static const Image* PageOf(const Sprite& sprite) {
+        static std::map<const Texture*, std::optional<Image>> pages;
+        const auto [found, added] = pages.try_emplace(sprite.page);
+        if (added) found->second = Image::ReadPng(Resources::PathOf(sprite.page->resource));
+        return found->second ? &*found->second : nullptr;
+    }
+
+    static std::vector<Rect> Measure(const Sprite& sprite) {
+        const Image* page = PageOf(sprite);
+        // A picture that cannot be read is taken as ink all over.
+        if (!page) return {{{0, 0}, {1, 1}}};
+        const Rect& texels = sprite.texels;
+        const int left = static_cast<int>(texels.min.x), top = static_cast<int>(texels.min.y);
+        const int width = static_cast<int>(texels.max.x) - left, height = static_cast<int>(texels.max.y) - top;
+        const auto opaque = [&](int column, int row) {
+            for (int y = row * kBlock; y < std::min(height, (row + 1) * kBlock); ++y) {
+                for (int x = column * kBlock; x < std::min(width, (column + 1) * kBlock); ++x) {
+                    if (page->pixels[((static_cast<std::size_t>(top + y) * page->width) + left + x) * 4 + 3] >= kOpaque)
+                        return true;
+                }
+            }
+            return false;
+        };
+        std::vector<Rect> runs;
+        const int columns = (width + kBlock - 1) / kBlock, rows = (height + kBlock - 1) / kBlock;
+        const Vector2 extent(static_cast<float>(width), static_cast<float>(height));
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns;) {
+                if (!opaque(column, row)) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < columns && opaque(column, row)) ++column;
+                // Rows count from the top on the page, and from the bottom in the rectangle.
+                const Vector2 min(static_cast<float>(first * kBlock), static_cast<float>(height - (row + 1) * kBlock));
+                const Vector2 max(static_cast<float>(column * kBlock), static_cast<float>(height - row * kBlock));
+                runs.push_back({glm::max(min, Vector2(0)) / extent, glm::min(max, extent) / extent});
+            }
+        }
+        return runs;
+    }
+};
+
+/// Where a picture leaves ink, in its object's space.
+std::vector<Rect> InkOf(const UISprite& picture) {
+    Rect rect = picture.LocalRect();
+    if (picture.keepAspect) {
+        const Vector2 own = picture.sprite->size;
+        rect = Rect::Around(rect.Center(), own * std::min(picture.size.x / own.x, picture.size.y / own.y));
+    }
+    // A filled or tiled picture covers its rectangle as far as it goes.
+    if (picture.type != UISprite::Type::Simple) return {rect};
+    std::vector<Rect> ink;
+    for (Rect run : SpriteInk::Of(*picture.sprite)) {
+        if (picture.flip.x) run = {{1 - run.max.x, run.min.y}, {1 - run.min.x, run.max.y}};
+        if (picture.flip.y) run = {{run.min.x, 1 - run.max.y}, {run.max.x, 1 - run.min.y}};
+        ink.push_back({rect.min + run.min * rect.Size(), rect.min + run.max * rect.Size()});
+    }
+    return ink;
 }
 
 class Collector {
@@ -152,8 +237,13 @@ private:
                 if (IsFrame(object)) continue;
                 if (!sprite->sprite || sprite->color.a <= 0) continue;
                 if (!sprite->sprite->HasBorder()) {
-                    Add(LayoutPart::Kind::Picture, object, sprite->LocalRect(), from, sprite->depth, *from.path,
-                        from.toWorld);
+                    if (!Add(LayoutPart::Kind::Picture, object, sprite->LocalRect(), from, sprite->depth, *from.path,
+                             from.toWorld))
+                        continue;
+                    for (const Rect& run : InkOf(*sprite)) {
+                        const Rect pixels = Intersection(Pixels(run, from), from.clip);
+                        if (!IsEmpty(pixels)) m_parts.back().ink.push_back(ToUnits(pixels, m_pixelsPerUnit));
+                    }
                     continue;
                 }
                 // A shade dims all behind it, and nothing is written on it.
@@ -162,8 +252,10 @@ private:
                         from.toWorld);
                     continue;
                 }
-                Add(LayoutPart::Kind::Panel, object, sprite->LocalRect(), from, sprite->depth, *from.path,
-                    from.toWorld);
+                // A panel leaves ink all over its rectangle.
+                if (Add(LayoutPart::Kind::Panel, object, sprite->LocalRect(), from, sprite->depth, *from.path,
+                        from.toWorld))
+                    m_parts.back().ink = {m_parts.back().rect};
             } else if (dynamic_cast<const UIButton*>(component.get())) {
                 const Collider* collider = object.Get<Collider>();
                 if (!collider || !collider->IsLive()) continue;
@@ -301,6 +393,11 @@ bool WrittenOn(const LayoutPart& text, const LayoutPart& picture) {
            std::ranges::all_of(text.ink, [&picture](const Rect& line) { return Holds(picture.rect, line); });
 }
 
+/// A shade of a window or a panel, whether or not something in front of it has made the parts behind it shades too.
+bool IsDimmer(const LayoutPart& part) {
+    return part.object->name == "Shade" && part.object->Get<ScreenStretch>() && Is(part, LayoutPart::Kind::Shade);
+}
+
 /// Light spread behind a thing may shine on its neighbours and behind texts.
 bool IsLight(const LayoutPart& picture) {
     return picture.object->name == "glow" || picture.object->name == "rays";
@@ -334,8 +431,61 @@ std::optional<float> RoomBeside(const LayoutPart& text, const LayoutPart& pictur
     return std::max(b.min.x - a.max.x, a.min.x - b.max.x);
 }
 
-/// Drops what lies behind the last shade: a panel with a shade of its own over a window dims the window, and is a
-/// view of its own. The frames stay, which the parts index.
+/// Whether `path` names `names`, one or more whole names in a row, anywhere along it.
+bool Names(std::string_view path, std::string_view names) {
+    for (std::size_t at = path.find(names); at != std::string_view::npos; at = path.find(names, at + 1)) {
+        const std::size_t end = at + names.size();
+        if ((at == 0 || path[at - 1] == '/') && (end == path.size() || path[end] == '/')) return true;
+    }
+    return false;
+}
+
+/// A picture that a template puts over another picture, or over a text, on purpose.
+struct OnPurpose {
+    /// The one drawn later, and the one under it, by names along their paths; empty for any.
+    std::string_view over, under;
+    /// Both lie in one object of this name; empty for any.
+    std::string_view within;
+    /// Only over what a shade dims behind the window that `over` belongs to.
+    bool dimmed = false;
+    std::string_view why;
+};
+
+/// Every way in which a picture may lie over another, or over a text. Anything else that overlaps is a fault.
+constexpr OnPurpose kOnPurpose[] = {
+    {.under = "Landscape/bg_map", .why = "the map's landscape is the backdrop that all of the map stands on"},
+    {.under = "Title/bg_title", .why = "the title's picture is the backdrop of the title screen"},
+    {.over = "Front", .under = "Ground", .why = "the map's buttons stand in front of its scenery"},
+    {.over = "Front", .under = "Balloon", .why = "the map's buttons stand in front of the balloon that floats by"},
+    {.over = "Front", .under = "Butterflies", .why = "the map's buttons stand in front of the butterflies"},
+    {.over = "WorldMap/Butterflies", .why = "the butterflies flutter over the map's scenery, behind its buttons"},
+    {.over = "WorldMap/Balloon", .why = "the balloon floats over the map's scenery, behind its buttons"},
+    {.over = "mission_window/Body",
+     .under = "guide_talk",
+     .why = "the chef of the goals stands behind their band, which hides his feet"},
+    {.within = "Look", .why = "a button's face is drawn in layers: its plate, its icon and its marks"},
+    {.within = "Mill", .why = "the mill on the map is drawn in parts: its tower and sails, the pinwheel and its stick"},
+    {.within = "Gauge", .why = "the score gauge's fill runs over its track, and its star markers stand on both"},
+    {.within = "StarPlace", .why = "a star that the player wins lands on its empty place"},
+    {.within = "Board",
+     .why = "a page of how to play draws a little board: pieces on their tiles, and the finger over them"},
+    {.over = "CoinFlight", .why = "coins fly over everything on their way to the count that they add to"},
+    {.over = "Head",
+     .dimmed = true,
+     .why = "a window's head, its ribbon and close button, sits on its frame's edge, and the window covers what it "
+            "is opened over"},
+};
+
+/// The object of that name above `object`, or null.
+const SceneObject* Above(const SceneObject& object, std::string_view name) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (above->name == name) return above;
+    }
+    return nullptr;
+}
+
+/// Drops what lies behind the last shade/// Drops what lies behind the last shade: a panel with a shade of its own over
+/// a window dims the window, and is a view of its own. The frames stay, which the parts index.
 void KeepInFront(std::vector<LayoutPart>& parts) {
     std::size_t shade = 0;
     for (const LayoutPart& part : parts) {
@@ -349,8 +499,11 @@ void KeepInFront(std::vector<LayoutPart>& parts) {
 class Judge {
 public:
     Judge(const SceneObject& view, std::span<const std::string_view> beyondFrame)
-        : m_parts(ProbeLayout(view)), m_banners(ProbeBanners()), m_beyondFrame(beyondFrame) {
+        : m_view(view), m_parts(ProbeLayout(view)), m_banners(ProbeBanners()), m_beyondFrame(beyondFrame) {
         KeepInFront(m_parts);
+        const SceneObject* screen = &view;
+        while (screen->Parent() && screen->Parent()->GetLayer() == Layer::Interface) screen = screen->Parent();
+        m_screen = ProbeLayout(*screen);
         m_panelUnder.reserve(m_parts.size());
         for (const LayoutPart& part : m_parts) m_panelUnder.push_back(PanelUnder(part, m_parts));
     }
@@ -367,6 +520,7 @@ public:
             if (Is(part, LayoutPart::Kind::Button)) JudgeButton(part);
             if (Is(part, LayoutPart::Kind::Panel)) JudgeInFrame(part);
             if (Is(part, LayoutPart::Kind::Frame)) JudgeOnScreen(part);
+            if (IsDimmer(part)) JudgeDimmer(part);
         }
         for (std::size_t i = 0; i < m_parts.size(); ++i) {
             if (Is(m_parts[i], LayoutPart::Kind::Frame)) JudgeCentred(static_cast<int>(i));
@@ -384,6 +538,64 @@ private:
             if (Is(part, LayoutPart::Kind::Text)) JudgeInk(part);
             if (Is(part, LayoutPart::Kind::Picture)) JudgePicture(part);
         }
+        for (const LayoutPart& part : m_screen) {
+            if ((Is(part, LayoutPart::Kind::Picture) && !IsLight(part)) || Is(part, LayoutPart::Kind::Panel))
+                JudgeCover(part);
+        }
+    }
+
+    /// A picture or a panel of the screen against the texts and pictures drawn before it, where one of the two
+    /// belongs to the view. What a shade dims still shows, and counts.
+    void JudgeCover(const LayoutPart& over) {
+        const bool inView = IsWithin(*over.object, m_view);
+        for (const LayoutPart& under : m_screen) {
+            const bool text = Is(under, LayoutPart::Kind::Text);
+            if (under.order >= over.order || (!text && !Is(under, LayoutPart::Kind::Picture)) || IsLight(under))
+                continue;
+            if ((!inView && !IsWithin(*under.object, m_view)) || AreApart(over, under) || IsOnPurpose(over, under) ||
+                !ShowsOver(over, under))
+                continue;
+            Fault("{} lies over {}{}", Describe(over), text ? "the ink of " : "", Describe(under));
+        }
+    }
+
+    bool IsOnPurpose(const LayoutPart& over, const LayoutPart& under) const {
+        return std::ranges::any_of(kOnPurpose, [&](const OnPurpose& rule) {
+            if (!rule.over.empty() && !Names(over.path, rule.over)) return false;
+            if (!rule.under.empty() && !Names(under.path, rule.under)) return false;
+            if (rule.dimmed && !Between(over, under, IsShade)) return false;
+            if (rule.within.empty()) return true;
+            const SceneObject* group = Above(*over.object, rule.within);
+            return group && IsWithin(*under.object, *group);
+        });
+    }
+
+    static bool IsShade(const LayoutPart& part) { return Is(part, LayoutPart::Kind::Shade); }
+
+    /// Whether something of that kind is drawn after `under` and before `over`.
+    template <class Test>
+    bool Between(const LayoutPart& over, const LayoutPart& under, Test test) const {
+        return std::ranges::any_of(m_screen, [&](const LayoutPart& part) {
+            return part.order > under.order && part.order < over.order && test(part);
+        });
+    }
+
+    /// Whether the ink of `over` meets ink of `under` where nothing drawn between the two hides `under`: a panel
+    /// over that place, or a shade that lets nothing through.
+    bool ShowsOver(const LayoutPart& over, const LayoutPart& under) const {
+        for (const Rect& top : over.ink) {
+            for (const Rect& bottom : under.ink) {
+                if (!Meet(top, bottom)) continue;
+                const Rect common = Intersection(top, bottom);
+                const bool hidden = Between(over, under, [&common](const LayoutPart& part) {
+                    if (IsShade(part)) return part.object->Get<UISprite>()->color.a >= 1;
+                    return (Is(part, LayoutPart::Kind::Panel) || Is(part, LayoutPart::Kind::Frame)) &&
+                           Covers(part.rect, common);
+                });
+                if (!hidden) return true;
+            }
+        }
+        return false;
     }
 
     const LayoutPart* Under(const LayoutPart& part) const { return m_panelUnder[&part - m_parts.data()]; }
@@ -436,11 +648,14 @@ private:
             if (!Is(picture, LayoutPart::Kind::Picture) || AreApart(text, picture) || WrittenOn(text, picture) ||
                 IsLight(picture) || Under(picture) != panel)
                 continue;
-            // A picture's rectangle holds a margin of its own round what it draws.
             for (std::size_t line = 0; line < text.ink.size(); ++line) {
-                if (const float gap = Gap(text.ink[line], picture.rect); gap < -kTolerance)
-                    Fault("{} has ink on line {} {:.1f} from {} on {}", Describe(text), line + 1, gap,
-                          Describe(picture), Describe(*panel));
+                for (const Rect& ink : picture.ink) {
+                    if (const float gap = Gap(text.ink[line], ink); gap < -kTolerance) {
+                        Fault("{} has ink on line {} {:.1f} from the ink of {} on {}", Describe(text), line + 1, gap,
+                              Describe(picture), Describe(*panel));
+                        break;
+                    }
+                }
             }
         }
     }
@@ -460,11 +675,20 @@ private:
 
     void JudgeButton(const LayoutPart& button) {
         JudgeInFrame(button);
+        if (const std::string out = Overhang(button.rect, Shrunk(m_safeArea, kButtonMargin)); !out.empty())
+            Fault("{} comes within {} of the edge of the safe area: {}", Describe(button), kButtonMargin, out);
         for (const LayoutPart& other : m_parts) {
             if (&other <= &button || !Is(other, LayoutPart::Kind::Button)) continue;
             if (!AreApart(button, other) && Meet(button.rect, other.rect))
                 Fault("{} overlaps {}", Describe(button), Describe(other));
         }
+    }
+
+    /// A shade dims the whole screen, the bands of a notch and the system's bars too.
+    void JudgeDimmer(const LayoutPart& shade) {
+        const Rect screen = ToUnits({{0, 0}, Screen::Size()}, PixelsPerUnit());
+        if (const std::string bare = Overhang(screen, shade.rect); !bare.empty())
+            Fault("{} leaves the screen undimmed by {}", Describe(shade), bare);
     }
 
     /// A window stands in the middle of the safe area, with what stands above and below its frame.
@@ -513,7 +737,10 @@ private:
         }
     }
 
+    const SceneObject& m_view;
     std::vector<LayoutPart> m_parts;
+    /// All of the screen that the view is on, windows and overlays with it.
+    std::vector<LayoutPart> m_screen;
     std::vector<LayoutPart> m_banners;
     /// What each part is written or set on.
     std::vector<const LayoutPart*> m_panelUnder;

@@ -29,7 +29,8 @@ struct LayoutPart {
     int frame = -1;
     /// The scrolling list whose rows it belongs to, if any.
     const SceneObject* list = nullptr;
-    /// For a text: where each of its lines, as wrapped and shrunk, leaves ink.
+    /// For a text: where each of its lines, as wrapped and shrunk, leaves ink. For a picture: where it leaves ink, as
+    /// runs of opaque blocks.
     std::vector<Rect> ink;
 };
 
@@ -46,10 +47,14 @@ Rect SafeLayoutArea();
 /// Breaks the rules of what the texts and pictures of `view` draw, as the typesetter laid out the lines:
 /// - each line of a text leaves its ink inside the panel that it is written on and inside its frame, `kInkMargin`
 ///   from their edges, and inside the safe area; a caption on a button's face stays on one line;
-/// - no line runs into a picture on the same panel, unless it is written on it: the picture is its child (a badge),
-///   holds it, or lies under all of its ink. A picture's rectangle keeps a margin of its own round what it draws;
+/// - no line runs into the ink of a picture on the same panel, unless it is written on it: the picture is its child
+///   (a badge), holds it, or lies under all of its ink;
 /// - two copies of one picture side by side, such as the markers of a gauge or the badges of two buttons, do not
-///   overlap. Light (a glow, rays) may spread behind anything.
+///   overlap;
+/// - on the whole screen that `view` is on, windows and what they dim included, no picture or panel lies over the
+///   ink of a text or of a picture drawn before it, where one of the two belongs to `view`, unless a panel between
+///   the two hides it or the template puts the one on the other on purpose (`kOnPurpose` lists those ways).
+/// Light (a glow, rays) may spread behind anything.
 /// It serves a part of a screen too, such as the score gauge. One line for each fault, naming the two things.
 std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame = {});
 
@@ -59,7 +64,9 @@ inline constexpr float kInkMargin = 4;
 /// Breaks the rules of layout in `view`, those of `FindInkFaults` among them:
 /// - each text lies inside the panel that it is written on, and inside its frame;
 /// - it meets no other text and no button but its own, and has room beside the pictures drawn after it;
-/// - each button, and each panel, lies inside its frame, and no two buttons meet;
+/// - each button, and each panel, lies inside its frame, and no two buttons meet; a button keeps a margin from the
+///   edges of the safe area;
+/// - a shade dims the whole screen;
 /// - its texts, buttons and frames lie inside the safe area and clear of the banners drawn over them, and so do the
 ///   banners;
 /// - a window stands in the middle of the safe area with what may leave its frame, unless a banner below pushes it up.

@@ -17,6 +17,7 @@
 #include "platform/system/clock.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/kit/pane.h"
+#include "scenes/kit/style.h"
 #include "services/ad_manager.h"
 #include "services/gpgs_manager.h"
 #include "services/in_app_purchaser.h"
@@ -45,7 +46,8 @@ namespace {
 constexpr float kNotchShare = 0.04f;
 
 /// Portrait phones and tablets, from 3:4 to 9:21.
-constexpr PixelSize kSizes[] = {{768, 1024}, {640, 1136}, {1080, 2400}, {1080, 2520}, {1440, 3200}};
+constexpr PixelSize kSizes[] = {{768, 1024},  {480, 854},   {640, 1136}, {1080, 2340},
+                                {1080, 2400}, {1080, 2520}, {1440, 3200}};
 
 /// The result window is as high as the game fixes it, which leaves no room inside for its two counters and its two
 /// video offers: they stand above and below its frame.
@@ -486,13 +488,35 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
              view.Picture("coin", {.x = 40, .width = 40, .height = 40});
              view.Label("Text", {.literal = "Hello there", .width = 300});
          },
-         {"text Case/Text", "has ink on line 1", "from picture Case/coin", "on panel Case/inset"}},
+         {"text Case/Text", "has ink on line 1", "from the ink of picture Case/coin", "on panel Case/inset"}},
         {"two markers on each other",
          [](const Pane& view) {
              view.Picture("inset", {.width = 400, .height = 100});
              for (const float x : {0.f, 20.f}) view.Group("Marker", {x, 0}).Picture("star_empty", {.width = 36});
          },
          {"picture Case/Marker/star_empty", "overlaps picture Case/Marker/star_empty", "on panel Case/inset"}},
+        {"a picture over the ink of a text",
+         [](const Pane& view) {
+             view.Label("Text", {.literal = "Hello there", .width = 300});
+             view.Picture("coin", {.x = 40, .width = 40, .height = 40});
+         },
+         {"picture Interface/Case/coin", "lies over the ink of text Interface/Case/Text"}},
+        {"two pictures on each other",
+         [](const Pane& view) {
+             view.Picture("coin", {.width = 60, .height = 60});
+             view.Picture("star", {.x = 30, .width = 60, .height = 60});
+         },
+         {"picture Interface/Case/star", "lies over picture Interface/Case/coin"}},
+        {"a shade that leaves the top of the screen bare",
+         [](const Pane& view) {
+             view.Group("Low", {0, -40}).Shade("Shade");
+         },
+         {"Case/Low/Shade", "leaves the screen undimmed by 40.0 at the top"}},
+        {"a button at the screen's edge",
+         [](const Pane& view) {
+             view.Button("Edge", {.literal = "", .icon = "icon_plus", .x = Screen::kLayoutWidth / 2.f - 42}, {});
+         },
+         {"button Case/Edge", "comes within 6 of the edge of the safe area"}},
         {"a window above the middle",
          [](const Pane& view) {
              view.Group("High", {0, 200}).Picture("frame", {.width = 400, .height = 300});
@@ -522,6 +546,42 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
         }
         view.Destroy();
         Screen::SetUnsafeBands(0, 0);
+        driver.Wait(1);
+    }
+}
+
+/// The picture rule looks at the whole screen: a window's picture may not cover a text of what the window is opened
+/// over, dimmed or not, unless a panel of the window hides the text.
+TEST_F(LayoutCheckTest, HoldsAWindowsPicturesAwayFromTheTextsOfTheScreenBehindIt) {
+    OpenMap();
+    Windows().CloseAll();
+    SceneObject& interface = *Scene::Current().Root().Find("Interface");
+    struct Case {
+        std::string_view name;
+        bool shade, panel, fault;
+    };
+    for (const Case test :
+         {Case{"over the screen", false, false, true}, Case{"over a dimmed screen", true, false, true},
+          Case{"over a panel of the window", true, true, false}}) {
+        SCOPED_TRACE(test.name);
+        SceneObject& screen = interface.AddChild("Behind");
+        Pane(screen).Label("Score", {.literal = "12345", .width = 300});
+        const Pane window = Pane(interface).Raised("Window", kWindowDepth);
+        if (test.shade) window.Shade("Shade");
+        if (test.panel) window.Picture("inset", {.width = 400, .height = 100});
+        window.Picture("guide_happy", {.y = 60, .scale = 0.5f});
+        driver.Wait(2);
+        const testing::Matcher<const std::string&> fault =
+            testing::AllOf(testing::HasSubstr("picture Interface/Window/guide_happy"),
+                           testing::HasSubstr("lies over the ink of text Interface/Behind/Score"));
+        const std::vector<std::string> faults = FindLayoutFaults(window.Object());
+        if (test.fault) {
+            EXPECT_THAT(faults, testing::Contains(fault));
+        } else {
+            EXPECT_THAT(faults, testing::Not(testing::Contains(fault)));
+        }
+        window.Object().Destroy();
+        screen.Destroy();
         driver.Wait(1);
     }
 }

@@ -11,6 +11,17 @@ Color Image::At(int x, int y) const {
     return {pixel[0] / 255.f, pixel[1] / 255.f, pixel[2] / 255.f, pixel[3] / 255.f};
 }
 
+std::optional<Image> Image::ReadPng(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return {};
+    png.format = PNG_FORMAT_RGBA;
+    Image image{.width = static_cast<int>(png.width), .height = static_cast<int>(png.height)};
+    image.pixels.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) return {};
+    return image;
+}
+
 void Image::SavePng(const std::string& path) const {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

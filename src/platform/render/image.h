@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace marzipan {
 struct Image {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;
+
+    /// Empty if the file cannot be read as a PNG.
+    static std::optional<Image> ReadPng(const std::string& path);
 
     Color At(int x, int y) const;
     /// Throws `std::runtime_error` if the file cannot be written.

@@ -84,8 +84,9 @@ void BuildRateWindow(SceneObject& root) {
     auto& window = root.Add<RateWindow>();
     Dialog dialog(root, {.height = 620});
     window.m_title = &dialog.Title();
-    dialog.Picture("guide_happy", {.y = 146, .scale = 0.66f});
-    for (int i = -2; i <= 2; ++i) dialog.Picture("star", {.x = 76.f * i, .y = 14.f + 5 * i * i, .scale = 1.15f});
+    // The stars stand in an arc below the chef, clear of him.
+    dialog.Picture("guide_happy", {.y = 150, .scale = 0.66f});
+    for (int i = -2; i <= 2; ++i) dialog.Picture("star", {.x = 76.f * i, .y = 2.f + 5 * i * i, .scale = 1.15f});
     window.m_info = &dialog.Paragraph({.y = -100});
     const float y = dialog.ButtonRow();
     dialog.Button("NoThanks", {.style = kBlue, .text = Text::NoThanks, .x = -122, .y = y, .width = 224, .size = 28},

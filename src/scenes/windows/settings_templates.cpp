@@ -1,4 +1,5 @@
 #include "core/data/table_rows.h"
+#include "core/screen_fitting.h"
 #include "core/text_localization.h"
 #include "scenes/kit/dialog.h"
 #include "scenes/windows/window_templates.h"
@@ -63,10 +64,15 @@ void AddNotificationSwitch(const Dialog& dialog, OptionWindow& window, float y) 
     window.m_switchRows.push_back(&row.look.Object());
 }
 
-void AddLicencePanel(const Dialog& dialog, OptionWindow& window) {
-    const Pane panel = dialog.Raised("Licences");
-    window.m_licence = &panel.Object();
-    panel.Shade("Shade");
+/// Over the window and outside its body, so that its shade dims the whole screen, and not only the safe area that
+/// the body is kept in.
+void AddLicencePanel(SceneObject& root, OptionWindow& window) {
+    const Pane over = Pane(root).Raised("Licences");
+    window.m_licence = &over.Object();
+    over.Shade("Shade");
+    SceneObject& middle = over.Object().AddChild("SafeMiddle");
+    middle.Add<SafeAreaMiddle>();
+    const Pane panel(middle);
     panel.Picture("frame", {.width = 580, .height = 700});
     panel.Picture("title_logo", {.y = 252, .width = 400, .height = 130});
     window.m_licenceLabel =
@@ -114,14 +120,15 @@ void BuildOptionWindow(SceneObject& root) {
     };
     window.m_privacyPolicy = link("PrivacyPolicy", -kColumn, [&] { window.PrivacyPolicy(); });
     window.m_termsofService = link("TermsOfService", kColumn, [&] { window.TermsofService(); });
-    AddLicencePanel(dialog, window);
+    AddLicencePanel(root, window);
 }
 
 void BuildLanguageWindow(SceneObject& root) {
     constexpr int kColumns = 3;
-    constexpr Vector2 kPitch{180, 92}, kCard{174, 84};
+    // Narrow enough that the close button on the frame's corner keeps its margin from the screen's edge.
+    constexpr Vector2 kPitch{172, 92}, kCard{166, 84};
     auto& window = root.Add<LanguageWindow>();
-    Dialog dialog(root, {.height = 850, .width = 600});
+    Dialog dialog(root, {.height = 850, .width = 580});
     window.m_titletxt = &dialog.Title();
     dialog.CloseButton([&] { window.ExitClick(); });
 
@@ -136,12 +143,13 @@ void BuildLanguageWindow(SceneObject& root) {
             [&window, &entry] { (window.*entry.onClick)(); });
         card.look.Picture("panel", {.width = kCard.x, .height = kCard.y});
         UISprite& mark = card.look.Picture("panel_gold", {.width = kCard.x, .height = kCard.y});
-        // On the corner, above the name's highest accents.
-        Pane(mark.Object()).Picture("tick", {.x = kCard.x / 2 - 7, .y = kCard.y / 2 - 4, .scale = 0.56f});
+        // In the corner, above the name's highest accents, and inside the card, where the next card and the close
+        // button cannot cover it.
+        Pane(mark.Object()).Picture("tick", {.x = kCard.x / 2 - 17, .y = kCard.y / 2 - 14, .scale = 0.44f});
         window.m_languageList.push_back(&mark);
 
         // A name keeps its own typeface, whichever language is chosen.
-        UILabel& label = card.look.Label("Name", {.literal = entry.name, .y = 2, .width = kCard.x - 28, .size = 27});
+        UILabel& label = card.look.Label("Name", {.literal = entry.name, .width = kCard.x - 28, .size = 27});
         label.Object().Get<FontManager>()->SetEnabled(false);
         label.Style().font = language == Language::KO ? Font::RoundedHangul : Font::Rounded;
         label.Style().wrap = false;

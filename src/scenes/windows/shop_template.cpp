@@ -33,10 +33,18 @@ UILabel& AddBooster(const Pane& pane, int index, Vector2 first, const BoosterRow
     return booster.Label("Count", {.x = row.side / 2 + kGap + width / 2, .width = width, .size = row.textSize});
 }
 
-Pane AddCard(const Pane& list, std::string_view picture, std::string_view face = "panel") {
+/// Where an offer's picture stands on its card. A product's is smaller and lower, below the badge or the sale mark
+/// that its top corner may carry.
+struct PicturePlace {
+    float y, side;
+};
+constexpr PicturePlace kPlainPicture{-2, 116}, kMarkedPicture{-16, 96};
+
+Pane AddCard(const Pane& list, std::string_view picture, std::string_view face = "panel",
+             PicturePlace place = kPlainPicture) {
     const Pane card = list.Group("Offer");
     card.Picture(face, {.width = kCardSize.x, .height = kCardSize.y});
-    card.Picture(picture, {.x = kPictureX, .y = -2, .width = 116, .height = 116});
+    card.Picture(picture, {.x = kPictureX, .y = place.y, .width = place.side, .height = place.side});
     return card;
 }
 
@@ -59,7 +67,7 @@ SceneObject& AddBadge(const Pane& card, Text text, const Hue& hue) {
 void AddMarks(const Pane& card, ShopItem& item) {
     item.mostpopular = &AddBadge(card, Text::MostPopular, kPink);
     item.bestvalue = &AddBadge(card, Text::BestValue, kPurple);
-    item.shopsale = &card.Picture("sale_percent", {.x = -234, .y = 44, .scale = 0.7f}).Object();
+    item.shopsale = &card.Picture("sale_percent", {.x = -234, .y = 52, .scale = 0.5f}).Object();
     AddPulse(*item.shopsale);
 }
 
@@ -87,7 +95,7 @@ void AddFreeGoldOffer(const Pane& list, ShopWindow& window) {
 
 void AddProductOffer(const Pane& list, ShopWindow::SaleType type, ProductKind kind, int row) {
     const bool isPack = type == ShopWindow::kPack;
-    const Pane card = AddCard(list, ProductPicture(kind), isPack ? "panel_gold" : "panel");
+    const Pane card = AddCard(list, ProductPicture(kind), isPack ? "panel_gold" : "panel", kMarkedPicture);
     auto& item = card.Object().Add<ShopItem>();
     item.saletype = type;
     item.itemindex = row;
@@ -127,7 +135,8 @@ void BuildShopWindow(SceneObject& root) {
     // As tall as fits below a notch on a 16:9 screen.
     constexpr float kHeight = 980, kWalletY = kHeight / 2 - 98, kListTop = kWalletY - 46;
     constexpr float kListBottom = Dialog::kMargin - kHeight / 2;
-    Dialog dialog(root, {.height = kHeight, .width = 588});
+    // Narrow enough that the close button on the frame's corner keeps its margin from the screen's edge.
+    Dialog dialog(root, {.height = kHeight, .width = 580});
     window.m_titleTxt = &dialog.Title();
     dialog.CloseButton([&] { window.ExitClick(); });
     AddWallet(dialog.Group("Wallet", {0, kWalletY}), window);

@@ -75,10 +75,14 @@ void BuildMissionWindow(SceneObject& root) {
     root.Add<UIPanel>(kWindowDepth);
     Pane(root).TouchArea("Start", {.width = kBandWidth, .height = kBandWidth, .silent = true},
                          [&] { window.Click_MissionPop(); });
-    const Pane body = Pane(root).Group("Body");
-    AddBannerSlide(root, body.Object(), window);
+    // The band stands a little below the middle, and the chef above it is small enough to keep clear of the top
+    // bar's texts and gauge, under a notch too.
+    constexpr float kBandY = -40;
+    const Pane slide = Pane(root).Group("Body");
+    AddBannerSlide(root, slide.Object(), window);
+    const Pane body = slide.Group("Band", {0, kBandY});
 
-    body.Picture("guide_talk", {.x = 205, .y = 262, .scale = 0.8f});
+    body.Picture("guide_talk", {.x = 205, .y = 181, .scale = 0.6f});
     body.Picture("banner", {.width = kBandWidth, .height = 340});
     body.Picture("ribbon", {.x = -70, .y = 166, .width = 400, .height = 96});
     window.m_title =
