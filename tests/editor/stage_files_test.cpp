@@ -1,3 +1,7 @@
+#include <map>
+#include <optional>
+#include <tuple>
+
 #include "core/game_manager.h"
 #include "editor/eboard.h"
 #include "editor/editor_fixture.h"
@@ -27,6 +31,121 @@ TEST_F(EditorFileTest, EveryShippedStageComesBackByteForByte) {
         ++count;
     }
     EXPECT_GT(count, 0);
+}
+
+template <class T>
+std::string TextOf(const T& value) {
+    JsonWriter writer;
+    writer.Write(value);
+    return writer.Take();
+}
+
+/// Each field of the record as its file writes it, under its name, and a list's elements each under their own, as in
+/// "colors[11]", so that a difference names the cell. A list's length stands under "colors size".
+std::map<std::string, std::string> EntriesOf(const Stage& stage) {
+    std::map<std::string, std::string> entries;
+    const auto enter = [&entries](std::string_view name, const auto& field) {
+        using Field = std::remove_cvref_t<decltype(field)>;
+        if constexpr (requires { field.size(); } && !std::same_as<Field, std::string>) {
+            entries[fmt::format("{} size", name)] = std::to_string(field.size());
+            for (std::size_t i = 0; i < field.size(); ++i) entries[fmt::format("{}[{}]", name, i)] = TextOf(field[i]);
+        } else {
+            entries[std::string(name)] = TextOf(field);
+        }
+    };
+    auto name = FieldNamesOf<Stage>().begin();
+    stage.VisitFields([&](const auto&... fields) { (enter(*name++, fields), ...); });
+    return entries;
+}
+
+/// One stroke on one cell, with what the palette holds. "Bare" is with Control held, which leaves no piece behind.
+enum class Stroke { Nothing, Paint, Erase, EraseBare, Repaint };
+
+/// One edit, as an author makes it, and what it does to the stage.
+struct Edit {
+    /// Clicked first; then the palette's group and, from its list, the entry are picked for the stroke.
+    std::vector<std::string> buttons;
+    std::string group, entry;
+    Stroke stroke = Stroke::Nothing;
+    CellPosition cell{};
+
+    /// The cell's top layer goes, then this one is laid.
+    bool lifted = false;
+    std::optional<PanelData> laid;
+    std::optional<std::pair<ItemType, ColorType>> piece;
+    std::vector<DROP_DIR> falls;
+    /// Set or lifted.
+    std::optional<bool> focus;
+    /// One of these spawn lines turns.
+    Stage::SpawnLine Stage::*line = nullptr;
+    int lineIndex = 0;
+
+    void ApplyTo(Stage& stage, int index) const {
+        std::vector<PanelData>& layers = stage.panels[index].listinfo;
+        if (lifted) layers.pop_back();
+        if (laid) layers.push_back(*laid);
+        if (piece) std::tie(stage.items[index], stage.colors[index]) = *piece;
+        if (!falls.empty()) stage.DropDirs[index] = falls;
+        if (focus) *focus ? stage.focus.push_back(index) : void(std::erase(stage.focus, index));
+        if (line) (stage.*line)[lineIndex] = !(stage.*line)[lineIndex];
+    }
+};
+
+// A shipped stage with falls, warps, food and its exit, spawn lines of two kinds, goals, moves, stars and spawn
+// settings; the editor is worked as an author works it, once for each kind of edit, and the saved file must hold each
+// edit and nothing else changed. No shipped stage has fixed colours or focus marks, so this one is given some.
+TEST_F(EditorFileTest, EveryKindOfEditIsSavedAndTheRestOfTheFileKept) {
+    Stage stage = *DataManager::LoadFromFile<Stage>(MARZIPAN_SOURCE_DIR "/data/Assets/Data/Stage/A/213.txt");
+    ASSERT_TRUE(stage.isUseGravity);
+    stage.colors[IndexOf({2, 1})] = ColorType::RED;
+    stage.items[IndexOf({3, 1})] = ItemType::Bomb;
+    stage.colors[IndexOf({3, 1})] = ColorType::GREEN;
+    stage.focus = {IndexOf({1, 1}), IndexOf({3, 3})};
+    stage.foodSpawnLineY[8] = false;
+    WriteStageFile(ToJson(stage));
+    Open();
+    ASSERT_THAT(Status(), HasSubstr("Loaded"));
+
+    using enum ItemType;
+    const Edit edits[] = {
+        {.group = "Ice_Cage", .stroke = Stroke::Paint, .cell = {2, 3}, .laid = PanelData{PanelType::Ice_Cage, 1}},
+        {.group = "FoodArrive", .stroke = Stroke::Erase, .cell = {5, 0}, .lifted = true},
+        {.group = "Ring",
+         .entry = "Ring, 4",
+         .stroke = Stroke::Paint,
+         .cell = {3, 5},
+         .laid = PanelData{PanelType::Ring, 4},
+         .piece = {{None, ColorType::None}}},
+        {.group = "Donut", .stroke = Stroke::Paint, .cell = {3, 4}, .piece = {{Donut, ColorType::None}}},
+        {.group = "Normal",
+         .entry = "Normal, BLUE",
+         .stroke = Stroke::Paint,
+         .cell = {2, 1},
+         .piece = {{Normal, ColorType::BLUE}}},
+        {.group = "Normal", .stroke = Stroke::EraseBare, .cell = {6, 6}, .piece = {{None, ColorType::None}}},
+        {.group = "DropDir", .entry = "DropDir, L", .stroke = Stroke::Repaint, .cell = {0, 5}, .falls = {DROP_DIR::L}},
+        {.group = "DropDir", .stroke = Stroke::Erase, .cell = {6, 2}, .falls = {DROP_DIR::U}},
+        {.buttons = {"Spawn FOOD 4"}, .line = &Stage::foodSpawnLine, .lineIndex = 4},
+        {.buttons = {"ToggleSwitch", "Spawn DEFAULT 3"}, .line = &Stage::defaultSpawnLineY, .lineIndex = 3},
+        {.group = "Focus", .stroke = Stroke::Erase, .cell = {1, 1}, .focus = false},
+        {.group = "Focus", .stroke = Stroke::Paint, .cell = {7, 4}, .focus = true},
+    };
+    Stage expected = stage;
+    for (const Edit& edit : edits) {
+        for (const std::string& button : edit.buttons) Click(button);
+        if (!edit.group.empty()) Pick(edit.group, edit.entry);
+        if (edit.stroke == Stroke::EraseBare) SetKey(Key::LeftControl, true);
+        if (edit.stroke == Stroke::Erase || edit.stroke == Stroke::EraseBare || edit.stroke == Stroke::Repaint)
+            Erase({edit.cell});
+        if (edit.stroke == Stroke::Paint || edit.stroke == Stroke::Repaint) Paint({edit.cell});
+        if (edit.stroke == Stroke::EraseBare) SetKey(Key::LeftControl, false);
+        edit.ApplyTo(expected, IndexOf(edit.cell));
+    }
+    Click("Save");
+    ASSERT_THAT(Status(), testing::StartsWith("Saved"));
+
+    auto stored = EntriesOf(Stored());
+    for (const auto& [entry, text] : EntriesOf(expected)) EXPECT_EQ(stored[entry], text) << entry;
 }
 
 TEST_F(EditorFileTest, WhatThePaletteLacksIsReportedAndKept) {

@@ -45,9 +45,9 @@
 #include "playtest/driver.h"
 #include "support/open_editor.h"
 #include "support/random_stage.h"
+#include "support/reward_box_open.h"
 #include "support/scratch.h"
 #include "support/tutorial_play.h"
-#include "ui/reward_box.h"
 #include "ui/tutorial_manager.h"
 
 namespace marzipan {
@@ -287,15 +287,8 @@ void PlayDigestTest::FollowTheTutorial() {
 }
 
 void PlayDigestTest::OpenTheRewardBox() {
-    const SceneObject& box = *RewardBox::Instance->m_RewardBoxObj;
-    if (!driver.WaitUntil([&] { return box.ActiveSelf(); })) throw PlaytestError("no reward box flies on this seed");
-    // It hovers in the middle from its seventh second to its fourteenth.
-    driver.Wait(RewardBox::Instance->VisibleTime * Time::kFramesPerSecond + Time::kFramesPerSecond);
     const int gold = Progress().gameAsset.MyGold;
-    driver.Tap("RewardBox");
-    driver.Settle();
-    driver.Tap("Open");
-    driver.Settle();
+    OpenRewardBox(driver);
     driver.Tap("Collect");
     driver.Settle();
     if (Progress().gameAsset.MyGold <= gold) throw PlaytestError("the reward box gave no gold");

@@ -74,6 +74,13 @@ TEST(SoakStages, EveryKindOfGoalMeetsEveryKindOfLayerAndPiece) {
     EXPECT_EQ(missing, "") << "seeds 1 to " << kStagesToMeetEveryMix << " never make these mixes";
 }
 
+// A board that is invalid beneath any cover once had the draw retry for ever.
+TEST(SoakStages, ABoardThatNoCoverMakesValidIsRefusedWithItsSeed) {
+    const TestStage lonelyCakeQuarter = TestStage().Layer({8, 8}, PanelType::Cake_A, 3);
+    EXPECT_THAT([&] { CoverBoard(41, lonelyCakeQuarter); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("on seed 41: ")));
+}
+
 class SoakTest : public StageFixture {
 protected:
     static std::vector<int> Seeds() {

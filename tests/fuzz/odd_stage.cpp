@@ -11,6 +11,7 @@
 #include "core/data_manager.h"
 #include "core/saturate.h"
 #include "playtest/bot.h"
+#include "support/goal_of_any_kind.h"
 
 namespace marzipan {
 namespace {
@@ -90,10 +91,7 @@ private:
     /// A goal that a file could well hold, whatever the board has for it, and with its group switched on. Spoiling
     /// the list alone would rarely make one.
     void SetGoal() {
-        std::vector<MissionKind> kinds = MembersOf<MissionKind>();
-        std::erase(kinds, MissionKind::None);
-        MissionInfo goal{.kind = m_random.Pick(kinds)};
-        goal.type = GroupOfGoal(goal.kind);
+        MissionInfo goal = GoalOfAnyKind(m_random);
         Spoil(goal.count);
         std::vector<MissionInfo>& goals = m_stage.missionInfo;
         if (goals.empty() || OneIn(2)) {

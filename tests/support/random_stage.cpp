@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <bitset>
+#include <stdexcept>
 
-#include "core/data/goal_groups.h"
+#include <fmt/core.h>
+
 #include "core/data/stage_validation.h"
 #include "platform/system/random.h"
+#include "support/goal_of_any_kind.h"
 #include "support/test_stage.h"
 
 namespace marzipan {
@@ -29,6 +32,8 @@ constexpr Kind kBlocks[] = {{Fixed_Block},  {Bread_Block, 1, 5},     {IceCream_B
 constexpr Kind kCages[] = {{Lolly_Cage, 1, 3}, {Ice_Cage, 1, 3}, {Bottle_Cage, 1, 5}};
 /// The most cells of each floor on a covered board: any of them, so that many of its pieces stand on a wafer.
 constexpr int kCrowdedFloors = Stage::kCells;
+/// The crowded boards of the tests are covered at the first try; a board that no cover makes valid is itself invalid.
+constexpr int kMostCoverTries = 100;
 constexpr CellPosition kSteleSizes[] = {{2, 1}, {1, 2}, {2, 2}, {3, 2}, {2, 3}};
 
 class Generator {
@@ -227,12 +232,10 @@ private:
 
     void AddAnyGoals() {
         constexpr int kMostGoals = 4, kMostToCount = 30;
-        std::vector<MissionKind> kinds = MembersOf<MissionKind>();
-        std::erase(kinds, MissionKind::None);
         for (int count = Between(1, kMostGoals); count > 0; --count) {
-            const MissionKind kind = m_random.Pick(kinds);
+            const MissionInfo goal = GoalOfAnyKind(m_random);
             // Some are met from the start. A goal that the board counts gets its count there anyway.
-            m_stage.Goal(GroupOfGoal(kind), kind, OneIn(8) ? 0 : Between(1, kMostToCount));
+            m_stage.Goal(goal.type, goal.kind, OneIn(8) ? 0 : Between(1, kMostToCount));
         }
     }
 
@@ -249,10 +252,15 @@ private:
 
 Stage CoverBoard(std::uint64_t seed, const TestStage& board) {
     RandomStream random(seed);
-    for (;;) {
+    std::string fault;
+    for (int tries = 0; tries < kMostCoverTries; ++tries) {
         Stage stage = Generator(random, board).Cover();
-        if (ValidateStage(stage).empty()) return stage;
+        const auto faults = ValidateStage(stage);
+        if (faults.empty()) return stage;
+        fault = faults.front().ToString();
     }
+    throw std::runtime_error(
+        fmt::format("no valid cover of the board in {} tries on seed {}: {}", kMostCoverTries, seed, fault));
 }
 
 Stage RandomStage(std::uint64_t seed, GoalDraw goals) {

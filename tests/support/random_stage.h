@@ -21,7 +21,8 @@ enum class GoalDraw {
 Stage RandomStage(std::uint64_t seed, GoalDraw goals = GoalDraw::AnyKind);
 
 /// The board, valid as it is, with wafers, jam and food exits laid over it as in a random stage but on every board, and
-/// goals drawn as GoalDraw::AnyKind draws them. The same seed gives the same stage.
+/// goals drawn as GoalDraw::AnyKind draws them. The same seed gives the same stage. Throws std::runtime_error, naming
+/// the seed, when no cover of the board is valid: when the board is not.
 Stage CoverBoard(std::uint64_t seed, const TestStage& board);
 
 }  // namespace marzipan

@@ -5,6 +5,7 @@
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture.h"
 #include "platform/text/text_mesh.h"
+#include "support/reward_box_open.h"
 #include "ui/bezier.h"
 #include "ui/combo_text.h"
 #include "ui/goal_item.h"
@@ -321,10 +322,7 @@ TEST_F(StageDisplay, TheRewardBoxHoldsGoldAndAPrizeDrawnByWeight) {
     EXPECT_EQ(box.m_CurrentReward, &rows.back()) << "without any weight";
 
     box.PlayRewardBox(false);
-    driver.Wait(8 * Time::kFramesPerSecond);
-    Press("RewardBox");
-    driver.Tap("Open");
-    driver.Settle();
+    OpenRewardBox(driver);
     Press("Video");
     WatchVideo();
     driver.Settle();

@@ -1,3 +1,4 @@
+#include "support/reward_box_open.h"
 #include "ui/reward_box.h"
 #include "ui/stage_item_manager.h"
 #include "ui/stage_screen_fixture.h"
@@ -135,10 +136,7 @@ TEST_F(StageWindows, LeavingTheStageTakesAnOpenRewardBoxAlong) {
     StageItemManager::Instance->CompleteStage = 29;
     driver.StartStage(TestStage(), 30);
     RewardBox::Instance->PlayRewardBox(false);
-    driver.Wait(8 * Time::kFramesPerSecond);
-    Press("RewardBox");
-    driver.Tap("Open");
-    driver.Settle();
+    OpenRewardBox(driver);
 
     // The last move's cascade fails the stage under the open box, and the player gives up.
     RunOutOfMoves();
