@@ -1,5 +1,7 @@
 #include "scenes/stage_screen.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/screen_fitting.h"
@@ -24,9 +26,10 @@ constexpr float kBottomBarHeight = 124;
 constexpr float kTopMargin = 18, kBottomMargin = 12;
 constexpr Vector2 kBoxSize{200, 124};
 constexpr float kBoxX = 194;
-/// The gauge is as long as its box allows with room for the last marker past its end. Markers of this side stay apart
-/// for a second star up to 0.86 of the third's score.
+/// The gauge is as long as its box allows with room for the last marker past its end. Markers of this side stand where
+/// their stars light for a second star up to 0.86 of the third's score; closer ones move apart.
 constexpr float kGaugeScale = 1.075f;
+constexpr Vector2 kGaugeAt{-4, 1};
 constexpr float kMarkerSide = 24;
 
 Pane Box(const Pane& bar, std::string name, float x) {
@@ -54,13 +57,22 @@ void BuildGoals(const Pane& box, UI_ThreeMatch& display) {
     }
 }
 
+/// The markers' middles stand on the gauge, and far enough inside the box that the whole marker does.
+UI_ThreeMatch::MarkerRoom MarkerRoom(float gaugeLength) {
+    const float inBox = (kBoxSize.x - kMarkerSide) / 2;
+    return {.left = std::max(-gaugeLength / 2, -inBox - kGaugeAt.x),
+            .right = std::min(gaugeLength / 2, inBox - kGaugeAt.x),
+            .side = kMarkerSide};
+}
+
 void BuildScore(const Pane& box, UI_ThreeMatch& display) {
     display.m_stage = &box.Label("Stage", {.y = 37, .width = 168, .size = 25});
 
-    const Pane gauge = box.Group("Gauge", {-4, 1});
+    const Pane gauge = box.Group("Gauge", kGaugeAt);
     gauge.Picture("gauge_track", {.scale = kGaugeScale});
     display.m_scoreGauge = &gauge.Picture("gauge_fill", {.scale = kGaugeScale});
     display.m_scoreGauge->type = UISprite::Type::Filled;
+    display.m_markerRoom = MarkerRoom(display.m_scoreGauge->size.x);
     for (std::size_t i = 0; i < display.m_stars.size(); ++i) {
         const Pane marker = gauge.Group("Marker");
         marker.Picture("star_empty", {.width = kMarkerSide, .height = kMarkerSide});

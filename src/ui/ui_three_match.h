@@ -67,6 +67,12 @@ public:
     UILabel* m_scoreLabel = nullptr;
     std::array<SceneObject*, 3> m_scoreMarkers{};
     std::array<SceneObject*, 3> m_stars{};
+    /// Where the markers' middles may stand along the gauge, in its units, and how wide a marker is. Markers whose
+    /// stars' scores lie too close for that room move apart within it.
+    struct MarkerRoom {
+        float left = 0, right = 0;
+        float side = 0;
+    } m_markerRoom;
     const Template* PF_ScoreText = nullptr;
     /// By `ColorType`; entry 0 serves all that are no colour.
     std::vector<ScoreTextSettting> m_ScoreTextSetting;
@@ -185,7 +191,8 @@ private:
     void MovesAnimationSetting(bool useFast);
 
     void ShowScore(float score);
-    void ScoreFillAmountToPosition(float fillAmount, SceneObject& marker) const;
+    /// Where on the gauge a marker at that fill amount stands, before markers are moved apart.
+    float ScoreFillAmountToPosition(float fillAmount) const;
 
     UISprite& TakeGoalPicture(std::string_view sprite, const SceneObject& target);
 

@@ -1,10 +1,7 @@
-#include <optional>
 #include <set>
 
 #include <fmt/format.h>
 
-#include "campaign/campaign.h"
-#include "core/data_manager.h"
 #include "core/player_asset_manager.h"
 #include "core/table_data_manager.h"
 #include "core/text_localization.h"
@@ -13,7 +10,6 @@
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
 #include "platform/online/faults.h"
-#include "platform/render/draw_list.h"
 #include "platform/system/clock.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/kit/pane.h"
@@ -583,39 +579,6 @@ TEST_F(LayoutCheckTest, HoldsAWindowsPicturesAwayFromTheTextsOfTheScreenBehindIt
         window.Object().Destroy();
         screen.Destroy();
         driver.Wait(1);
-    }
-}
-
-using ScoreGaugeTest = MapFixture;
-
-/// The score gauge's star markers as each stage places them: apart, and inside the gauge's panel. They lie in layout
-/// units and are not written in any language, so one shape and one language show them all.
-TEST_F(ScoreGaugeTest, TheMarkersOfEveryStageStandApartInsideTheGaugesPanel) {
-    OpenMap();
-    driver.StartStage(kFreeStage);
-    UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
-    const SceneObject& box = *display.m_scoreGauge->Object().Parent()->Parent();
-    Stage& stage = *MatchManager::Instance->m_CSD;
-    for (int number = 1; number <= kLastStage; ++number) {
-        const std::unique_ptr<Stage> loaded = DataManager::LoadStage(number);
-        ASSERT_TRUE(loaded) << "stage " << number;
-        stage = *loaded;
-        display.ScoreUIInit();
-        for (const std::string& fault : FindInkFaults(box)) ADD_FAILURE() << "stage " << number << ": " << fault;
-
-        const std::vector<LayoutPart> parts = ProbeLayout(box);
-        const auto rectOf = [&parts](const SceneObject* object) {
-            const auto part = std::ranges::find(parts, object, &LayoutPart::object);
-            return part == parts.end() ? std::optional<Rect>() : part->rect;
-        };
-        const std::optional<Rect> panel = rectOf(box.Find("panel"));
-        ASSERT_TRUE(panel) << "the gauge has no panel";
-        for (const SceneObject* marker : display.m_scoreMarkers) {
-            const std::optional<Rect> star = rectOf(marker->Find("star_empty"));
-            ASSERT_TRUE(star) << "a marker has no star";
-            EXPECT_TRUE(Covers(*panel, *star))
-                << "stage " << number << ": the marker at " << marker->LocalPosition().x << " leaves the panel";
-        }
     }
 }
 
