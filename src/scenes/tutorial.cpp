@@ -14,8 +14,6 @@ namespace {
 
 constexpr Vector2 kTalkBoxSize{616, 236};
 constexpr float kCharacterX = 232;
-/// How far the box's rim reaches in from the edge of its picture.
-constexpr float kTalkBoxRim = 4;
 /// Between the text's box and the rim or the character, which leaves room for letters that reach past their advance.
 constexpr float kTextRoom = 12;
 constexpr int kTalkingFramesPerSecond = 5;

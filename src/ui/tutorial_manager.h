@@ -84,7 +84,12 @@ private:
     // Showing a page: tutorial_page.cpp.
     void Tutorial_Set(const Pages& list_lnfo);
     void ShowTalkBox(const TutorialInfo& page);
-    float TalkBoxHeight(const TutorialInfo& page) const;
+    struct TalkBoxPlace {
+        float y, scale;
+    };
+    /// Where the talk box rests, and how large it is.
+    TalkBoxPlace FindTalkBoxPlace(const TutorialInfo& page) const;
+    void PlaceTalkBox(const TutorialInfo& page, float x);
     Rect TalkBoxExtent() const;
     Rect SafeRoom() const;
     Points ShowMarks(const TutorialInfo& page);
