@@ -61,9 +61,11 @@ TutorialInfo AskFor(Text text, Swap swap, std::initializer_list<Area> areas) {
 
 TutorialInfo PointAt(Text text, DisplayPart part) {
     const bool inTopBar = part < DisplayPart::Hammer;
-    const Vector2 bound = part == DisplayPart::Moves ? Vector2(164) : inTopBar ? Vector2(200, 128) : Vector2(112);
+    // The moves disc is round, and its cut-out a circle round all of it.
+    const bool round = part == DisplayPart::Moves;
+    const Vector2 bound = round ? Vector2(176) : inTopBar ? Vector2(200, 128) : Vector2(112);
     return {.m_TextTableIndex = text,
-            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true}},
+            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true, .round = round}},
             .CharacterPosition = inTopBar ? TutorialCharacterPosition::Right : TutorialCharacterPosition::Left,
             .m_TalkBox_Hight = kMiddle,
             .m_ArrowBottom = inTopBar};

@@ -218,7 +218,7 @@ void TutorialManager::ShowCells(const TutorialInfo& page, Points& touchPoints) {
     for (const BoardInfo& info : page.List_MaskBoard) {
         const glm::ivec2 cell(info.coordinate);
         const Vector2 center = (firstCell + Vector2(cell) * downwards) * kCellSide + info.addPos * downwards;
-        CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true);
+        CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true, false);
         if (info.touch) touchPoints.push_back(center);
     }
 }
@@ -228,13 +228,13 @@ void TutorialManager::ShowTargets(const TutorialInfo& page, Points& touchPoints)
         const SceneObject* target = info.type == UIType::ThreeMatch ? FindTarget(page, info.index) : nullptr;
         if (!target) continue;
         const Rect rect = Rect::Around(Vector2(Root->InverseTransformPoint(target->Position())) + info.pos, info.bound);
-        CutOut(rect, info.touch);
+        CutOut(rect, info.touch, info.round);
         if (info.touch) touchPoints.push_back(rect.Center());
         if (info.arrow) ShowArrow(rect, page.m_ArrowBottom);
     }
 }
 
-void TutorialManager::CutOut(const Rect& rect, bool takesTouches) {
+void TutorialManager::CutOut(const Rect& rect, bool takesTouches, bool round) {
     UIMask& mask = *ObjectPool::Instance->GetObject<UIMask>(PF_Mask, *Root);
     mask.Object().SetLocalScale(1);
     mask.Object().SetLocalPosition(Vector3(rect.min, 0));
@@ -243,10 +243,18 @@ void TutorialManager::CutOut(const Rect& rect, bool takesTouches) {
     mask.Build();
     List_Mask.push_back(&mask.Object());
 
-    // The rim lies behind every cut-out, so neighbouring ones share one outline.
-    UISprite& rim = *mask.Object().GetInChildren<UISprite>();
-    rim.size = mask.size + 2 * kRimWidth;
-    rim.Object().SetLocalPosition(mask.size * 0.5f);
+    // The rim lies behind every square cut-out, so neighbouring ones share one outline. A round one darkens the
+    // corners of its hole and has a ring of its own.
+    SceneObject& square = *mask.Object().Find("spotlight");
+    SceneObject& circle = *mask.Object().Find("Round");
+    square.SetActive(!round);
+    circle.SetActive(round);
+    const Vector3 middle(mask.size * 0.5f, square.LocalPosition().z);
+    square.SetLocalPosition(middle);
+    square.Get<UISprite>()->size = mask.size + 2 * kRimWidth;
+    circle.SetLocalPosition(Vector3(Vector2(middle), circle.LocalPosition().z));
+    circle.Find("spotlight_corners")->Get<UISprite>()->size = mask.size;
+    circle.Find("spotlight_ring")->Get<UISprite>()->size = mask.size + 2 * kRimWidth;
     m_marked.push_back(Grown(rect, kRimWidth));
 }
 
