@@ -14,15 +14,20 @@ namespace {
 
 constexpr Vector2 kTalkBoxSize{616, 236};
 constexpr float kCharacterX = 232;
-/// How far the box's rim reaches in from the edge of its picture.
-constexpr float kTalkBoxRim = 4;
 /// Between the text's box and the rim or the character, which leaves room for letters that reach past their advance.
 constexpr float kTextRoom = 12;
 constexpr int kTalkingFramesPerSecond = 5;
 
 void BuildCutOut(SceneObject& root) {
-    root.Add<UIMask>();
+    const UIMask& mask = root.Add<UIMask>();
     Pane(root).Picture("spotlight");
+    // A round cut-out darkens the corners of its square hole in the shade's colour, in front of the hole so that the
+    // hole does not cut them away, and rings the circle with its own rim.
+    const Pane round = Pane(root).Group("Round");
+    round.Object().SetLocalPosition({0, 0, -2 * mask.depth});
+    round.Picture("spotlight_corners", {.tint = kShade});
+    round.Picture("spotlight_ring");
+    round.Object().SetActive(false);
 }
 
 SceneObject& AddCharacter(const Pane& box, bool onTheLeft) {

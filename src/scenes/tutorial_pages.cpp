@@ -5,9 +5,9 @@
 namespace marzipan {
 namespace {
 
-/// The heights of the talk box on the screen that the interface is laid out for: over the boosters, over the middle of
-/// the board, and under the top bar. On other screens, and wherever it would cover a page's marks, the box moves as
-/// little as it must.
+/// The heights that a page asks for its talk box, on the screen that the interface is laid out for: over the bottom
+/// bar, over the middle of the board, and under the top bar. The box keeps clear of the page's marks, of the top bar
+/// and of the boosters' counts, and moves from the height it asks for as little as it must.
 constexpr float kLow = -440, kMiddle = 0, kHigh = 400;
 
 /// The cells from one corner to the other.
@@ -61,9 +61,11 @@ TutorialInfo AskFor(Text text, Swap swap, std::initializer_list<Area> areas) {
 
 TutorialInfo PointAt(Text text, DisplayPart part) {
     const bool inTopBar = part < DisplayPart::Hammer;
-    const Vector2 bound = part == DisplayPart::Moves ? Vector2(164) : inTopBar ? Vector2(200, 128) : Vector2(112);
+    // The moves disc is round, and its cut-out a circle round all of it.
+    const bool round = part == DisplayPart::Moves;
+    const Vector2 bound = round ? Vector2(176) : inTopBar ? Vector2(200, 128) : Vector2(112);
     return {.m_TextTableIndex = text,
-            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true}},
+            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true, .round = round}},
             .CharacterPosition = inTopBar ? TutorialCharacterPosition::Right : TutorialCharacterPosition::Left,
             .m_TalkBox_Hight = kMiddle,
             .m_ArrowBottom = inTopBar};
@@ -109,12 +111,12 @@ std::vector<Lesson> Lessons() {
         {14, {Explain(TutorialSpawner, {{2, 0, 6, 0}, At(1, 1), At(7, 1)})}},
         {16, {Explain(TutorialWarp, {WithMarkers({0, 6, 3, 6}), WithMarkers({5, 2, 8, 2})})}},
         {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
-        {19, {Explain(TutorialGravity, {{3, 0, 5, 7}})}},
+        {19, {Explain(TutorialGravity, {{1, 5, 7, 6}, {2, 7, 6, 7}, {3, 8, 5, 8}})}},
         {23, {Explain(TutorialLollyCage, {{2, 4, 6, 4}, {2, 6, 6, 6}})}},
         {27, {Explain(TutorialIceCage, {{1, 4, 7, 6}})}},
         {32, {Explain(TutorialJam, {{3, 3, 5, 4}})}},
         {38, {Explain(TutorialDonut, {{2, 3, 6, 3}, {1, 5, 7, 5}, {2, 7, 6, 7}})}},
-        {44, {Explain(TutorialBear, {{3, 0, 3, 6}, {5, 0, 5, 6}})}},
+        {44, {Explain(TutorialBear, {At(3, 6), At(5, 6), {2, 0, 6, 0}})}},
         {51, {Explain(TutorialBelt, {{1, 4, 7, 4}})}},
         {58, {Explain(TutorialIceCream, {{3, 5, 5, 5}, {2, 6, 6, 7}})}},
         {66, {Explain(TutorialCracker, {{1, 6, 7, 6}, {2, 7, 6, 7}})}},

@@ -36,6 +36,8 @@ struct TargetInfo {
     /// The finger points at it, and it takes touches.
     bool touch = false;
     bool arrow = false;
+    /// The cut-out is the circle inside its bound, for a round part.
+    bool round = false;
 };
 
 /// One page of a tutorial.

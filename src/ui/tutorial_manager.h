@@ -84,13 +84,18 @@ private:
     // Showing a page: tutorial_page.cpp.
     void Tutorial_Set(const Pages& list_lnfo);
     void ShowTalkBox(const TutorialInfo& page);
-    float TalkBoxHeight(const TutorialInfo& page) const;
+    struct TalkBoxPlace {
+        float y, scale;
+    };
+    /// Where the talk box rests, and how large it is.
+    TalkBoxPlace FindTalkBoxPlace(const TutorialInfo& page) const;
+    void PlaceTalkBox(const TutorialInfo& page, float x);
     Rect TalkBoxExtent() const;
     Rect SafeRoom() const;
     Points ShowMarks(const TutorialInfo& page);
     void ShowCells(const TutorialInfo& page, Points& touchPoints);
     void ShowTargets(const TutorialInfo& page, Points& touchPoints);
-    void CutOut(const Rect& rect, bool takesTouches);
+    void CutOut(const Rect& rect, bool takesTouches, bool round);
     void ShowArrow(const Rect& target, bool below);
     void ShowFinger(const Points& touchPoints);
     void ShowButtons(bool isLastPage, bool asksForTouch);

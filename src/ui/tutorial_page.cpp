@@ -20,6 +20,8 @@ constexpr float kTalkBoxAwayX = 700;
 constexpr float kSlideInSeconds = 0.15f;
 /// Between the talk box and what it leaves in view, so that the two do not touch.
 constexpr float kClearance = 4;
+/// The least that the talk box shrinks to where the screen leaves it no room: its text stays easy to read.
+constexpr float kSmallestTalkBox = 0.8f;
 
 constexpr float kArrowDistance = 50;
 constexpr float kArrowBob = 20;
@@ -60,34 +62,32 @@ Rect Moved(const Rect& rect, Vector2 offset) {
     return {rect.min + offset, rect.max + offset};
 }
 
-/// What a picture covers, as seen from the space of `viewer`.
-Rect RectIn(const SceneObject& viewer, const UIWidget& widget) {
-    const Rect local = widget.LocalRect();
+/// A rectangle of an object's own space, as seen from the space of `viewer`.
+Rect RectIn(const SceneObject& viewer, const SceneObject& object, const Rect& local) {
     const auto seen = [&](Vector2 corner) {
-        const Vector2 point(viewer.InverseTransformPoint(widget.Object().TransformPoint(Vector3(corner, 0))));
+        const Vector2 point(viewer.InverseTransformPoint(object.TransformPoint(Vector3(corner, 0))));
         return Rect{point, point};
     };
     return Hull(Hull(seen(local.min), seen(local.max)),
                 Hull(seen({local.min.x, local.max.y}), seen({local.max.x, local.min.y})));
 }
 
-/// The height nearest to `wish`, from `lowest` to `highest`, that lies in none of the open spans of `blocked`.
-std::optional<float> NearestFree(float wish, float lowest, float highest,
-                                 const std::vector<std::pair<float, float>>& blocked) {
-    const auto isFree = [&](float y) {
-        return y >= lowest && y <= highest &&
-               std::ranges::none_of(blocked, [y](const auto& span) { return y > span.first && y < span.second; });
-    };
-    std::optional<float> best;
-    const auto consider = [&](float y) {
-        if (isFree(y) && (!best || std::abs(y - wish) < std::abs(*best - wish))) best = y;
-    };
-    consider(std::clamp(wish, lowest, std::max(lowest, highest)));
+/// What a picture covers, as seen from the space of `viewer`.
+Rect RectIn(const SceneObject& viewer, const UIWidget& widget) {
+    return RectIn(viewer, widget.Object(), widget.LocalRect());
+}
+
+/// The spans of heights from `lowest` to `highest` that none of `blocked` reaches into.
+std::vector<std::pair<float, float>> Gaps(float lowest, float highest, std::vector<std::pair<float, float>> blocked) {
+    std::ranges::sort(blocked);
+    std::vector<std::pair<float, float>> gaps;
+    float from = lowest;
     for (const auto& [below, above] : blocked) {
-        consider(below);
-        consider(above);
+        if (std::min(below, highest) > from) gaps.emplace_back(from, std::min(below, highest));
+        from = std::max(from, above);
     }
-    return best;
+    if (highest > from) gaps.emplace_back(from, highest);
+    return gaps;
 }
 
 void PulsePieces(const TutorialInfo& page) {
@@ -131,28 +131,56 @@ void TutorialManager::ShowTalkBox(const TutorialInfo& page) {
     TextBox->SetLocalX(static_cast<float>(left - right) * TextBoxShift);
     TalkLabel->SetText(Localize(*page.m_TextTableIndex));
 
-    TalkBox->SetLocalPosition(Vector2(left ? -kTalkBoxAwayX : kTalkBoxAwayX, TalkBoxHeight(page)));
+    PlaceTalkBox(page, left ? -kTalkBoxAwayX : kTalkBoxAwayX);
     Tweens::LocalMoveX(*TalkBox, 0, kSlideInSeconds).SetEase(Ease::OutSine);
 }
 
 // The page's height for the box holds where the box covers nothing of the page and fits the screen, as on the screen
 // that the interface is laid out for. Elsewhere the board lies higher or lower, and the box moves as little as it must.
-// Its middle stays below the top bar unless only the bar leaves room, as under a notch.
-float TutorialManager::TalkBoxHeight(const TutorialInfo& page) const {
+// It stays wholly below the top bar, whose texts and gauge run across it, and clear of the boosters' counts. Where no
+// span between all those is tall enough, it shrinks into the tallest, down to `kSmallestTalkBox`; only past that does
+// it lie over the page's marks, and it covers what the player reads only where the screen is too short for it.
+TutorialManager::TalkBoxPlace TutorialManager::FindTalkBoxPlace(const TutorialInfo& page) const {
+    TalkBox->SetLocalScale(1);
     const Rect box = TalkBoxExtent();
     const Rect room = SafeRoom();
-    std::vector<std::pair<float, float>> blocked;
-    for (const Rect& mark : m_marked) {
-        if (mark.max.x <= box.min.x || mark.min.x >= box.max.x) continue;
-        blocked.emplace_back(mark.min.y - kClearance - box.max.y, mark.max.y + kClearance - box.min.y);
+    using Spans = std::vector<std::pair<float, float>>;
+    const auto block = [&box](Spans& spans, const Rect& rect) {
+        if (rect.max.x > box.min.x && rect.min.x < box.max.x) spans.emplace_back(rect.min.y, rect.max.y);
+    };
+    Spans texts;
+    for (const UILabel* count : UI_ThreeMatch::Instance->m_cashItemLabels) {
+        if (count->Object().ActiveInHierarchy())
+            block(texts, Grown(RectIn(*Root, count->Object(), count->Bounds()), kClearance));
     }
-    const float lowest = room.min.y - box.min.y, highest = room.max.y - box.max.y;
-    const float belowTopBar =
-        std::min(highest, Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y);
-    for (const float top : {belowTopBar, highest}) {
-        if (const auto free = NearestFree(page.m_TalkBox_Hight, lowest, top, blocked)) return *free;
-    }
-    return std::clamp(page.m_TalkBox_Hight, lowest, std::max(lowest, belowTopBar));
+    Spans marksAndTexts = texts;
+    for (const Rect& mark : m_marked) block(marksAndTexts, Grown(mark, kClearance));
+    const float topBar = Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y;
+    const float top = std::min(room.max.y, topBar - kClearance);
+
+    const float wish = page.m_TalkBox_Hight;
+    const auto fit = [&](const Spans& blocked) -> std::optional<TalkBoxPlace> {
+        std::optional<TalkBoxPlace> best;
+        std::pair<float, float> tallest{room.min.y, room.min.y};
+        for (const auto& [from, to] : Gaps(room.min.y, top, blocked)) {
+            if (to - from > tallest.second - tallest.first) tallest = {from, to};
+            if (to - from < box.Size().y) continue;
+            const float y = std::clamp(wish, from - box.min.y, to - box.max.y);
+            if (!best || std::abs(y - wish) < std::abs(best->y - wish)) best = TalkBoxPlace{y, 1};
+        }
+        const float scale = (tallest.second - tallest.first) / box.Size().y;
+        if (!best && scale >= kSmallestTalkBox) best = TalkBoxPlace{tallest.first - scale * box.min.y, scale};
+        return best;
+    };
+    if (const auto place = fit(marksAndTexts)) return *place;
+    if (const auto place = fit(texts)) return *place;
+    return {std::clamp(wish, room.min.y - box.min.y, std::max(room.min.y - box.min.y, top - box.max.y)), 1};
+}
+
+void TutorialManager::PlaceTalkBox(const TutorialInfo& page, float x) {
+    const TalkBoxPlace place = FindTalkBoxPlace(page);
+    TalkBox->SetLocalScale(place.scale);
+    TalkBox->SetLocalPosition(Vector2(x, place.y));
 }
 
 // Around the box's origin, as it rests in the middle: the box, and the character where it stands out.
@@ -190,7 +218,7 @@ void TutorialManager::ShowCells(const TutorialInfo& page, Points& touchPoints) {
     for (const BoardInfo& info : page.List_MaskBoard) {
         const glm::ivec2 cell(info.coordinate);
         const Vector2 center = (firstCell + Vector2(cell) * downwards) * kCellSide + info.addPos * downwards;
-        CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true);
+        CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true, false);
         if (info.touch) touchPoints.push_back(center);
     }
 }
@@ -200,13 +228,13 @@ void TutorialManager::ShowTargets(const TutorialInfo& page, Points& touchPoints)
         const SceneObject* target = info.type == UIType::ThreeMatch ? FindTarget(page, info.index) : nullptr;
         if (!target) continue;
         const Rect rect = Rect::Around(Vector2(Root->InverseTransformPoint(target->Position())) + info.pos, info.bound);
-        CutOut(rect, info.touch);
+        CutOut(rect, info.touch, info.round);
         if (info.touch) touchPoints.push_back(rect.Center());
         if (info.arrow) ShowArrow(rect, page.m_ArrowBottom);
     }
 }
 
-void TutorialManager::CutOut(const Rect& rect, bool takesTouches) {
+void TutorialManager::CutOut(const Rect& rect, bool takesTouches, bool round) {
     UIMask& mask = *ObjectPool::Instance->GetObject<UIMask>(PF_Mask, *Root);
     mask.Object().SetLocalScale(1);
     mask.Object().SetLocalPosition(Vector3(rect.min, 0));
@@ -215,10 +243,18 @@ void TutorialManager::CutOut(const Rect& rect, bool takesTouches) {
     mask.Build();
     List_Mask.push_back(&mask.Object());
 
-    // The rim lies behind every cut-out, so neighbouring ones share one outline.
-    UISprite& rim = *mask.Object().GetInChildren<UISprite>();
-    rim.size = mask.size + 2 * kRimWidth;
-    rim.Object().SetLocalPosition(mask.size * 0.5f);
+    // The rim lies behind every square cut-out, so neighbouring ones share one outline. A round one darkens the
+    // corners of its hole and has a ring of its own.
+    SceneObject& square = *mask.Object().Find("spotlight");
+    SceneObject& circle = *mask.Object().Find("Round");
+    square.SetActive(!round);
+    circle.SetActive(round);
+    const Vector3 middle(mask.size * 0.5f, square.LocalPosition().z);
+    square.SetLocalPosition(middle);
+    square.Get<UISprite>()->size = mask.size + 2 * kRimWidth;
+    circle.SetLocalPosition(Vector3(Vector2(middle), circle.LocalPosition().z));
+    circle.Find("spotlight_corners")->Get<UISprite>()->size = mask.size;
+    circle.Find("spotlight_ring")->Get<UISprite>()->size = mask.size + 2 * kRimWidth;
     m_marked.push_back(Grown(rect, kRimWidth));
 }
 
@@ -273,7 +309,7 @@ Routine TutorialManager::RefitPage() {
     if (!AwaitsPlayer()) co_return;
     ClearMarks();
     ShowMarks(*CurrentInfo);
-    TalkBox->SetLocalY(TalkBoxHeight(*CurrentInfo));
+    PlaceTalkBox(*CurrentInfo, TalkBox->LocalPosition().x);
 }
 
 void TutorialManager::ClearMarks() {

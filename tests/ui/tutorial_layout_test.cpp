@@ -6,38 +6,48 @@
 #include <gmock/gmock.h>
 
 #include "core/data/table_rows.h"
+#include "core/game_manager.h"
 #include "core/table_data_manager.h"
+#include "engine/match_manager.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/widgets.h"
 #include "playtest/driver.h"
+#include "scenes/tutorial.h"
+#include "support/layout_probe.h"
 #include "ui/tutorial_manager.h"
+#include "ui/ui_three_match.h"
 #include "ui/widgets/ui_mask.h"
 
 namespace marzipan {
 namespace {
 
-/// A screen in portrait, with or without the bands that a notch and a gesture bar keep for themselves.
+/// A screen in portrait, with or without the bands, in pixels, that a notch and a gesture bar keep for themselves.
 struct Shape {
     int width, height;
-    bool notch;
+    int topBand = 0, bottomBand = 0;
 
-    int TopBand() const { return notch ? height * 4 / 100 : 0; }
-    int BottomBand() const { return notch ? height * 2 / 100 : 0; }
-    std::string Name() const { return fmt::format("{}x{}{}", width, height, notch ? "Notched" : ""); }
+    std::string Name() const {
+        if (topBand == 0 && bottomBand == 0) return fmt::format("{}x{}", width, height);
+        return fmt::format("{}x{}Bands{}And{}", width, height, topBand, bottomBand);
+    }
     friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.Name(); }
 };
 
 /// From 3:4 to 9:21.
-constexpr std::array kSizes{std::pair(768, 1024),  std::pair(640, 1136),  std::pair(1080, 1920), std::pair(1080, 2400),
-                            std::pair(1125, 2436), std::pair(1080, 2520), std::pair(1440, 3200)};
+constexpr std::array kSizes{std::pair(768, 1024),  std::pair(480, 854),   std::pair(640, 1136),  std::pair(1080, 1920),
+                            std::pair(1080, 2400), std::pair(1125, 2436), std::pair(1080, 2520), std::pair(1440, 3200)};
 
+/// Each size bare and with the bands of a notch and a gesture bar, and a tall phone under a deep and a shallow notch.
 std::vector<Shape> Shapes() {
     std::vector<Shape> shapes;
     for (const auto& [width, height] : kSizes) {
-        for (const bool notch : {false, true}) shapes.push_back({width, height, notch});
+        shapes.push_back({width, height});
+        shapes.push_back({width, height, height * 4 / 100, height * 2 / 100});
     }
+    for (const int notch : {110, 60}) shapes.push_back({1080, 2340, notch});
     return shapes;
 }
 
@@ -52,8 +62,6 @@ constexpr float kTolerance = 0.5f;
 /// Layout units between the ink of the lesson and the character, or the talk box's rim: as much as the layout check
 /// asks beside a picture.
 constexpr float kTextMargin = 8;
-/// How far the talk box's rim reaches in from the edge of its picture, in layout units.
-constexpr float kTalkBoxRim = 4;
 
 Rect Grown(const Rect& rect, float margin) {
     return {rect.min - margin, rect.max + margin};
@@ -88,7 +96,7 @@ std::string Describe(const Rect& rect) {
 class TutorialLayoutTest : public testing::TestWithParam<Shape> {
 protected:
     void SetUp() override {
-        Screen::SetUnsafeBands(GetParam().TopBand(), GetParam().BottomBand());
+        Screen::SetUnsafeBands(GetParam().topBand, GetParam().bottomBand);
         driver.emplace(DriverOptions{.size = {GetParam().width, GetParam().height}});
     }
     void TearDown() override {
@@ -110,9 +118,11 @@ protected:
         std::vector<Part> marks;
         for (const UIMask* mask : Tutorial().Root->GetAllInChildren<UIMask>()) {
             if (!mask->Object().ActiveInHierarchy()) continue;
-            const UISprite& rim = *mask->Object().GetInChildren<UISprite>();
-            const Rect cutOut = OnScreen(mask->Object(), {{0, 0}, mask->size});
-            marks.push_back({fmt::format("cut-out {}", marks.size() + 1), Hull(cutOut, OnScreen(rim))});
+            Rect cutOut = OnScreen(mask->Object(), {{0, 0}, mask->size});
+            for (const UISprite* look : mask->Object().GetAllInChildren<UISprite>()) {
+                if (look->Object().ActiveInHierarchy()) cutOut = Hull(cutOut, OnScreen(*look));
+            }
+            marks.push_back({fmt::format("cut-out {}", marks.size() + 1), cutOut});
         }
         constexpr int kLongestRound = 80;  // frames; the finger's round is 1.2 s and the arrow's 0.8 s
         std::optional<Rect> arrow, finger;
@@ -130,6 +140,57 @@ protected:
         return marks;
     }
 
+    /// The cells that carry a cut-out along a column or a row on past its ends. A page that shows part of a line leaves
+    /// the rest of it in view, in the shade, so that the player sees where it goes on; it does not hide it.
+    static std::vector<Part> LinesGoingOn(const TutorialInfo& page) {
+        const MatchManager& match = *MatchManager::Instance;
+        const Camera& camera = Scene::Current().GetCamera(Layer::World);
+        std::vector<Part> cells;
+        for (std::size_t number = 1; const BoardInfo& info : page.List_MaskBoard) {
+            // A cut-out's coordinate is its lower left cell, and it grows by whole cells and the markers' overhang.
+            const glm::ivec2 corner(info.coordinate);
+            const glm::ivec2 more(info.addSize / TutorialManager::kCellSide);
+            const int left = corner.x, right = corner.x + more.x, top = corner.y - more.y, bottom = corner.y;
+            std::vector<glm::ivec2> ends;
+            for (int x = left; more.y > more.x && x <= right; ++x)
+                ends.insert(ends.end(), {{x, top - 1}, {x, bottom + 1}});
+            for (int y = top; more.x > more.y && y <= bottom; ++y)
+                ends.insert(ends.end(), {{left - 1, y}, {right + 1, y}});
+            for (const glm::ivec2 end : ends) {
+                const Board* cell = match.GetBoard(end.x, end.y);
+                if (!cell || !cell->IsItemExist()) continue;
+                const Vector3 middle = cell->Object().Position();
+                const Vector3 half(kCellPitch / 2, kCellPitch / 2, 0);
+                const Vector2 low = camera.WorldToScreen(middle - half), high = camera.WorldToScreen(middle + half);
+                cells.push_back({fmt::format("the cell ({}, {}) that carries cut-out {} on", end.x, end.y, number),
+                                 Hull({low, low}, {high, high})});
+            }
+            ++number;
+        }
+        return cells;
+    }
+
+    /// What the stage screen shows for the player to read, as the layout check sees it: the texts of its bars, the
+    /// boosters' counts among them, and the score gauge.
+    static std::vector<Part> Readings() {
+        const float pixelsPerUnit =
+            Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
+        const auto inPixels = [pixelsPerUnit](const Rect& units) {
+            return Rect{units.min * pixelsPerUnit, units.max * pixelsPerUnit};
+        };
+        std::vector<Part> readings;
+        for (const LayoutPart& part : ProbeLayout(*UI_ThreeMatch::Instance->m_threeMatchObject)) {
+            if (part.kind == LayoutPart::Kind::Text) {
+                const std::string name =
+                    fmt::format("the text \"{}\" of {}", part.object->Get<UILabel>()->GetText(), part.path);
+                for (const Rect& ink : part.ink) readings.push_back({name, inPixels(ink)});
+            } else if (part.path.find("/Gauge/") != std::string::npos) {
+                readings.push_back({"the score gauge's " + part.object->name, inPixels(part.rect)});
+            }
+        }
+        return readings;
+    }
+
     void ExpectClear(const std::string& where, const std::vector<Part>& marks) {
         SceneObject& box = *Tutorial().TalkBox;
         ASSERT_TRUE(box.ActiveInHierarchy()) << where;
@@ -138,6 +199,7 @@ protected:
             if (part->Object().ActiveInHierarchy()) parts.push_back({part->Object().name, OnScreen(*part)});
         }
         const Rect safe = Screen::SafeArea();
+        const std::vector<Part> readings = Readings();
         for (const Part& part : parts) {
             EXPECT_TRUE(Covers(Grown(safe, kTolerance), part.rect))
                 << where << ": the talk box's " << part.name << " " << Describe(part.rect) << " leaves the safe area "
@@ -146,6 +208,11 @@ protected:
                 EXPECT_FALSE(Overlap(Grown(part.rect, -kTolerance), mark.rect))
                     << where << ": the talk box's " << part.name << " " << Describe(part.rect) << " covers "
                     << mark.name << " " << Describe(mark.rect);
+            }
+            for (const Part& reading : readings) {
+                EXPECT_FALSE(Overlap(Grown(part.rect, -kTolerance), reading.rect))
+                    << where << ": the talk box's " << part.name << " " << Describe(part.rect) << " covers "
+                    << reading.name << " " << Describe(reading.rect);
             }
         }
         const auto frame = std::ranges::find(parts, std::string("talk_box"), &Part::name);
@@ -177,19 +244,25 @@ protected:
     std::optional<Driver> driver;
 };
 
-TEST_P(TutorialLayoutTest, TheTalkBoxLeavesAllThatItExplainsInViewAndStaysOnTheScreen) {
+TEST_P(TutorialLayoutTest, TheTalkBoxLeavesAllThatItExplainsAndTheDisplaysTextsInViewAndStaysOnTheScreen) {
     driver->StartUp();
     std::set<int> stages;
     for (const TutorialInfo& page : TutorialManager::Instance->List_TutoInfo) stages.insert(page.m_Stage);
     TableDataManager& texts = *TableDataManager::Instance;
     int seen = 0;
     for (const int stage : stages) {
+        // The boosters as a player who comes to the stage has them, with their counts.
+        const std::vector<int>& unlocks = Tutorial().TutorialItemUnlockStage;
+        for (std::size_t booster = 0; booster < unlocks.size(); ++booster) {
+            Progress().gameAsset.CashItemCover[booster] = stage < unlocks[booster];
+        }
         driver->StartTutorial(stage);
         for (const TutorialInfo& page : Tutorial().List_TutoInfo) {
             if (page.m_Stage != stage || !page.m_TextTableIndex) continue;
             texts.SetCurrentLanguage(Language::EN);
             Show(page);
-            const std::vector<Part> marks = Marks();
+            std::vector<Part> marks = Marks();
+            std::ranges::move(LinesGoingOn(page), std::back_inserter(marks));
             for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
                 texts.SetCurrentLanguage(static_cast<Language>(language));
                 Show(page);
