@@ -82,7 +82,7 @@ void BuildMissionWindow(SceneObject& root) {
     AddBannerSlide(root, slide.Object(), window);
     const Pane body = slide.Group("Band", {0, kBandY});
 
-    body.Picture("guide_talk", {.x = 205, .y = 181, .scale = 0.6f});
+    body.Picture("guide_talk", {.x = 205, .y = 215, .scale = 0.7f});
     body.Picture("banner", {.width = kBandWidth, .height = 340});
     body.Picture("ribbon", {.x = -70, .y = 166, .width = 400, .height = 96});
     window.m_title =
