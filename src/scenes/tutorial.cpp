@@ -21,13 +21,14 @@ constexpr int kTalkingFramesPerSecond = 5;
 void BuildCutOut(SceneObject& root) {
     const UIMask& mask = root.Add<UIMask>();
     Pane(root).Picture("spotlight");
-    // A round cut-out darkens the corners of its square hole in the shade's colour, in front of the hole so that the
-    // hole does not cut them away, and rings the circle with its own rim.
-    const Pane round = Pane(root).Group("Round");
-    round.Object().SetLocalPosition({0, 0, -2 * mask.depth});
-    round.Picture("spotlight_corners", {.tint = kShade});
-    round.Picture("spotlight_ring");
-    round.Object().SetActive(false);
+    // A cut-out round a part that is not square darkens the corners of its hole round the part's outline, in the
+    // shade's colour and in front of the hole so that the hole does not cut them away, and rims that outline. Each
+    // page names the outline's pictures; these are the round one's.
+    const Pane outline = Pane(root).Group("Outline");
+    outline.Object().SetLocalPosition({0, 0, -2 * mask.depth});
+    outline.Picture("spotlight_round_corners", {.tint = kShade}).Object().name = "Corners";
+    outline.Picture("spotlight_round_ring").Object().name = "Rim";
+    outline.Object().SetActive(false);
 }
 
 SceneObject& AddCharacter(const Pane& box, bool onTheLeft) {

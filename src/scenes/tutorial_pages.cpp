@@ -61,11 +61,13 @@ TutorialInfo AskFor(Text text, Swap swap, std::initializer_list<Area> areas) {
 
 TutorialInfo PointAt(Text text, DisplayPart part) {
     const bool inTopBar = part < DisplayPart::Hammer;
-    // The moves disc is round, and its cut-out a circle round all of it.
+    // The moves disc is round, and its cut-out a circle round all of it. A booster's follows its round socket and the
+    // badge of its count.
     const bool round = part == DisplayPart::Moves;
-    const Vector2 bound = round ? Vector2(176) : inTopBar ? Vector2(200, 128) : Vector2(112);
+    const Vector2 bound = round ? Vector2(176) : inTopBar ? Vector2(200, 128) : Vector2(128);
+    const std::string_view outline = round ? "spotlight_round" : inTopBar ? "" : "spotlight_booster";
     return {.m_TextTableIndex = text,
-            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true, .round = round}},
+            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true, .outline = outline}},
             .CharacterPosition = inTopBar ? TutorialCharacterPosition::Right : TutorialCharacterPosition::Left,
             .m_TalkBox_Hight = kMiddle,
             .m_ArrowBottom = inTopBar};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/data/enums.h"
@@ -36,8 +37,9 @@ struct TargetInfo {
     /// The finger points at it, and it takes touches.
     bool touch = false;
     bool arrow = false;
-    /// The cut-out is the circle inside its bound, for a round part.
-    bool round = false;
+    /// For a part that is not square: the pictures `<outline>_corners` and `<outline>_ring` shade the cut-out's corners
+    /// round the part's own outline and rim it. Empty for a square cut-out.
+    std::string_view outline;
 };
 
 /// One page of a tutorial.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
 #include <glm/common.hpp>
 
 #include "core/object_pool.h"
@@ -155,7 +156,13 @@ TutorialManager::TalkBoxPlace TutorialManager::FindTalkBoxPlace(const TutorialIn
     }
     Spans marksAndTexts = texts;
     for (const Rect& mark : m_marked) block(marksAndTexts, Grown(mark, kClearance));
-    const float topBar = Root->InverseTransformPoint(UI_ThreeMatch::Instance->m_topPoint->Position()).y;
+    // The top bar's edge, or lower where its pictures hang below it, as the moves disc does.
+    const SceneObject& topPoint = *UI_ThreeMatch::Instance->m_topPoint;
+    float topBar = Root->InverseTransformPoint(topPoint.Position()).y;
+    for (const UIWidget* part : topPoint.Parent()->GetAllInChildren<UIWidget>()) {
+        if (part->Object().ActiveInHierarchy() && part->color.a > 0)
+            topBar = std::min(topBar, RectIn(*Root, *part).min.y);
+    }
     const float top = std::min(room.max.y, topBar - kClearance);
 
     const float wish = page.m_TalkBox_Hight;
@@ -218,7 +225,7 @@ void TutorialManager::ShowCells(const TutorialInfo& page, Points& touchPoints) {
     for (const BoardInfo& info : page.List_MaskBoard) {
         const glm::ivec2 cell(info.coordinate);
         const Vector2 center = (firstCell + Vector2(cell) * downwards) * kCellSide + info.addPos * downwards;
-        CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true, false);
+        CutOut({center - kCellSide / 2, center + kCellSide / 2 + info.addSize}, true);
         if (info.touch) touchPoints.push_back(center);
     }
 }
@@ -228,13 +235,13 @@ void TutorialManager::ShowTargets(const TutorialInfo& page, Points& touchPoints)
         const SceneObject* target = info.type == UIType::ThreeMatch ? FindTarget(page, info.index) : nullptr;
         if (!target) continue;
         const Rect rect = Rect::Around(Vector2(Root->InverseTransformPoint(target->Position())) + info.pos, info.bound);
-        CutOut(rect, info.touch, info.round);
+        CutOut(rect, info.touch, info.outline);
         if (info.touch) touchPoints.push_back(rect.Center());
         if (info.arrow) ShowArrow(rect, page.m_ArrowBottom);
     }
 }
 
-void TutorialManager::CutOut(const Rect& rect, bool takesTouches, bool round) {
+void TutorialManager::CutOut(const Rect& rect, bool takesTouches, std::string_view outline) {
     UIMask& mask = *ObjectPool::Instance->GetObject<UIMask>(PF_Mask, *Root);
     mask.Object().SetLocalScale(1);
     mask.Object().SetLocalPosition(Vector3(rect.min, 0));
@@ -243,18 +250,24 @@ void TutorialManager::CutOut(const Rect& rect, bool takesTouches, bool round) {
     mask.Build();
     List_Mask.push_back(&mask.Object());
 
-    // The rim lies behind every square cut-out, so neighbouring ones share one outline. A round one darkens the
-    // corners of its hole and has a ring of its own.
+    // The rim lies behind every square cut-out, so neighbouring ones share one outline. One round a part of another
+    // shape darkens the corners of its hole round that shape, and has a rim of its own.
     SceneObject& square = *mask.Object().Find("spotlight");
-    SceneObject& circle = *mask.Object().Find("Round");
-    square.SetActive(!round);
-    circle.SetActive(round);
+    SceneObject& shaped = *mask.Object().Find("Outline");
+    square.SetActive(outline.empty());
+    shaped.SetActive(!outline.empty());
     const Vector3 middle(mask.size * 0.5f, square.LocalPosition().z);
     square.SetLocalPosition(middle);
     square.Get<UISprite>()->size = mask.size + 2 * kRimWidth;
-    circle.SetLocalPosition(Vector3(Vector2(middle), circle.LocalPosition().z));
-    circle.Find("spotlight_corners")->Get<UISprite>()->size = mask.size;
-    circle.Find("spotlight_ring")->Get<UISprite>()->size = mask.size + 2 * kRimWidth;
+    shaped.SetLocalPosition(Vector3(Vector2(middle), shaped.LocalPosition().z));
+    if (!outline.empty()) {
+        UISprite& corners = *shaped.Find("Corners")->Get<UISprite>();
+        corners.SetSpriteName(fmt::format("{}_corners", outline));
+        corners.size = mask.size;
+        UISprite& rim = *shaped.Find("Rim")->Get<UISprite>();
+        rim.SetSpriteName(fmt::format("{}_ring", outline));
+        rim.size = mask.size + 2 * kRimWidth;
+    }
     m_marked.push_back(Grown(rect, kRimWidth));
 }
 

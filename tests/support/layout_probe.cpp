@@ -247,7 +247,7 @@ private:
                     continue;
                 }
                 // A shade dims all behind it, and nothing is written on it.
-                if (object.Get<Collider>() && object.Get<ScreenStretch>() && object.name == "Shade") {
+                if (object.Get<Collider>() && object.Get<ScreenStretch>() && object.name.ends_with("Shade")) {
                     Add(LayoutPart::Kind::Shade, object, sprite->LocalRect(), from, sprite->depth, *from.path,
                         from.toWorld);
                     continue;
@@ -395,7 +395,8 @@ bool WrittenOn(const LayoutPart& text, const LayoutPart& picture) {
 
 /// A shade of a window or a panel, whether or not something in front of it has made the parts behind it shades too.
 bool IsDimmer(const LayoutPart& part) {
-    return part.object->name == "Shade" && part.object->Get<ScreenStretch>() && Is(part, LayoutPart::Kind::Shade);
+    return part.object->name.ends_with("Shade") && part.object->Get<ScreenStretch>() &&
+           Is(part, LayoutPart::Kind::Shade);
 }
 
 /// Light spread behind a thing may shine on its neighbours and behind texts.
@@ -448,10 +449,13 @@ struct OnPurpose {
     std::string_view within;
     /// Only over what a shade dims behind the window that `over` belongs to.
     bool dimmed = false;
+    /// Only over pictures: the ink of a text under it still may not show through.
+    bool picturesOnly = false;
     std::string_view why;
 };
 
-/// Every way in which a picture may lie over another, or over a text. Anything else that overlaps is a fault.
+/// Every way in which a picture may lie over another, or over a text. Anything else that overlaps is a fault, but for
+/// light (`IsLight`), which may spread behind and over anything, and what is less opaque than ink (`SpriteInk`).
 constexpr OnPurpose kOnPurpose[] = {
     {.under = "Landscape/bg_map", .why = "the map's landscape is the backdrop that all of the map stands on"},
     {.under = "Title/bg_title", .why = "the title's picture is the backdrop of the title screen"},
@@ -470,6 +474,11 @@ constexpr OnPurpose kOnPurpose[] = {
     {.within = "Board",
      .why = "a page of how to play draws a little board: pieces on their tiles, and the finger over them"},
     {.over = "CoinFlight", .why = "coins fly over everything on their way to the count that they add to"},
+    {.over = "Tutorial/Page/Front/TalkBox",
+     .under = "Display/BottomBar",
+     .picturesOnly = true,
+     .why = "a lesson's talk box may stand over the buttons of the bottom bar while the lesson holds the game, but "
+            "not over their counts"},
     {.over = "Head",
      .dimmed = true,
      .why = "a window's head, its ribbon and close button, sits on its frame's edge, and the window covers what it "
@@ -484,8 +493,8 @@ const SceneObject* Above(const SceneObject& object, std::string_view name) {
     return nullptr;
 }
 
-/// Drops what lies behind the last shade/// Drops what lies behind the last shade: a panel with a shade of its own over
-/// a window dims the window, and is a view of its own. The frames stay, which the parts index.
+/// Drops what lies behind the last shade: a panel with a shade of its own over a window dims the window, and is a view
+/// of its own. The frames stay, which the parts index.
 void KeepInFront(std::vector<LayoutPart>& parts) {
     std::size_t shade = 0;
     for (const LayoutPart& part : parts) {
@@ -564,6 +573,7 @@ private:
             if (!rule.over.empty() && !Names(over.path, rule.over)) return false;
             if (!rule.under.empty() && !Names(under.path, rule.under)) return false;
             if (rule.dimmed && !Between(over, under, IsShade)) return false;
+            if (rule.picturesOnly && !Is(under, LayoutPart::Kind::Picture)) return false;
             if (rule.within.empty()) return true;
             const SceneObject* group = Above(*over.object, rule.within);
             return group && IsWithin(*under.object, *group);

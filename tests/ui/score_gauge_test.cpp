@@ -69,6 +69,26 @@ std::vector<std::string> MarkerFaults(UI_ThreeMatch& display) {
             faults.push_back(fmt::format("marker {} ends at {:.1f}, past the start of marker {} at {:.1f}",
                                          order[i - 1] + 1, before.max.x, order[i] + 1, after.min.x));
     }
+
+    // They move apart no farther than they must: one that does not stand where its star lights stands a marker's
+    // side from a neighbour.
+    if (stage.scoreStar3 <= 0) return faults;
+    const UI_ThreeMatch::MarkerRoom& room = display.m_markerRoom;
+    const auto at = [&](std::size_t rank) { return display.m_scoreMarkers[order[rank]]->LocalPosition().x; };
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const float fraction = static_cast<float>(scores[order[rank]]) / static_cast<float>(stage.scoreStar3);
+        const float lights =
+            std::clamp(display.m_scoreGauge->size.x * (std::clamp(fraction, 0.f, 1.f) - 0.5f), room.left, room.right);
+        const auto touches = [&](std::size_t other) {
+            return std::abs(std::abs(at(other) - at(rank)) - room.side) < 0.01f;
+        };
+        if (std::abs(at(rank) - lights) > 0.01f && !(rank > 0 && touches(rank - 1)) &&
+            !(rank + 1 < order.size() && touches(rank + 1)))
+            faults.push_back(
+                fmt::format("marker {} stands at {:.1f}, away from where its star lights at {:.1f} and "
+                            "from its neighbours",
+                            order[rank] + 1, at(rank), lights));
+    }
     return faults;
 }
 

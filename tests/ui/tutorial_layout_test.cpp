@@ -218,6 +218,46 @@ protected:
         const auto frame = std::ranges::find(parts, std::string("talk_box"), &Part::name);
         ASSERT_NE(frame, parts.end()) << where;
         ExpectTextClear(where, frame->rect);
+        // And by the rule that the layout check holds every window to, against the pictures of the screen as well.
+        for (const std::string& fault : FindInkFaults(box)) ADD_FAILURE() << where << ": " << fault;
+    }
+
+    /// How much of each cut-out round a part of the display neither that part nor the cut-out's own shading covers:
+    /// a square hole round a round part shows what lies around the part. Points within `kSpotlightRoom` of the part's
+    /// ink count as the part's.
+    static void ExpectCutOutsFollowTheirParts(const std::string& where) {
+        constexpr float kSpotlightRoom = 4, kStep = 2, kMostBare = 0.02f;
+        const float pixelsPerUnit =
+            Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
+        const std::vector<LayoutPart> display = ProbeLayout(*UI_ThreeMatch::Instance->m_threeMatchObject);
+        for (const UIMask* mask : Tutorial().Root->GetAllInChildren<UIMask>()) {
+            const SceneObject& cutOut = mask->Object();
+            if (!cutOut.ActiveInHierarchy()) continue;
+            const Rect pixels = OnScreen(cutOut, {{0, 0}, mask->size});
+            const Rect hole{pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
+            std::vector<Rect> shown, shaded;
+            for (const LayoutPart& part : display) {
+                if (!Covers(Grown(hole, kTolerance), part.rect)) continue;
+                for (const Rect& ink : part.ink) shown.push_back(Grown(ink, kSpotlightRoom));
+            }
+            // One over the board shows its cells, which are square.
+            if (shown.empty()) continue;
+            // What lies in front of the hole; the square rim lies behind it, and the hole cuts it away.
+            if (const SceneObject* outline = cutOut.Find("Outline"); outline && outline->ActiveInHierarchy()) {
+                for (const LayoutPart& part : ProbeLayout(*outline))
+                    std::ranges::copy(part.ink, std::back_inserter(shaded));
+            }
+            int points = 0, bare = 0;
+            for (float y = hole.min.y + kStep / 2; y < hole.max.y; y += kStep) {
+                for (float x = hole.min.x + kStep / 2; x < hole.max.x; x += kStep, ++points) {
+                    const auto at = [p = Vector2(x, y)](const Rect& rect) { return rect.Contains(p); };
+                    if (std::ranges::none_of(shown, at) && std::ranges::none_of(shaded, at)) ++bare;
+                }
+            }
+            EXPECT_LE(static_cast<float>(bare), kMostBare * static_cast<float>(points))
+                << where << ": the cut-out " << Describe(hole) << " leaves " << 100 * bare / points
+                << " % of itself bare round what it shows";
+        }
     }
 
     /// The lines of the lesson as they are drawn, after wrapping and shrinking, keep their margin from the character
@@ -263,6 +303,7 @@ TEST_P(TutorialLayoutTest, TheTalkBoxLeavesAllThatItExplainsAndTheDisplaysTextsI
             Show(page);
             std::vector<Part> marks = Marks();
             std::ranges::move(LinesGoingOn(page), std::back_inserter(marks));
+            ExpectCutOutsFollowTheirParts(fmt::format("stage {} page {} at {}", stage, page.m_Page, GetParam().Name()));
             for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
                 texts.SetCurrentLanguage(static_cast<Language>(language));
                 Show(page);
