@@ -247,10 +247,13 @@ protected:
                 for (const LayoutPart& part : ProbeLayout(*outline))
                     std::ranges::copy(part.ink, std::back_inserter(shaded));
             }
-            int points = 0, bare = 0;
-            for (float y = hole.min.y + kStep / 2; y < hole.max.y; y += kStep) {
-                for (float x = hole.min.x + kStep / 2; x < hole.max.x; x += kStep, ++points) {
-                    const auto at = [p = Vector2(x, y)](const Rect& rect) { return rect.Contains(p); };
+            const glm::ivec2 steps(hole.Size() / kStep);
+            const int points = steps.x * steps.y;
+            int bare = 0;
+            for (int row = 0; row < steps.y; ++row) {
+                for (int column = 0; column < steps.x; ++column) {
+                    const Vector2 point = hole.min + (Vector2(column, row) + 0.5f) * kStep;
+                    const auto at = [point](const Rect& rect) { return rect.Contains(point); };
                     if (std::ranges::none_of(shown, at) && std::ranges::none_of(shaded, at)) ++bare;
                 }
             }
