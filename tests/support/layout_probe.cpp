@@ -64,11 +64,6 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
-/// Pixels on the screen for one layout unit.
-float PixelsPerUnit() {
-    return Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
-}
-
 Rect ToUnits(const Rect& pixels, float pixelsPerUnit) {
     return {pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
 }
@@ -152,10 +147,16 @@ std::vector<Rect> InkOf(const UISprite& picture) {
     return ink;
 }
 
+/// A shade dims all behind it, and nothing is written on it: a picture stretched over the screen that takes the
+/// touches that would reach what it dims.
+bool IsShadeObject(const SceneObject& object) {
+    return object.Get<Collider>() && object.Get<ScreenStretch>() && object.name.ends_with("Shade");
+}
+
 class Collector {
 public:
     Collector(const SceneObject* view, std::vector<LayoutPart>& parts)
-        : m_view(view), m_parts(parts), m_pixelsPerUnit(PixelsPerUnit()) {
+        : m_view(view), m_parts(parts), m_pixelsPerUnit(PixelsPerLayoutUnit()) {
         const Camera& camera = Scene::Current().GetCamera(Layer::Interface);
         const float scale = camera.PixelsPerUnit();
         m_worldToScreen = {{scale, 0}, {0, scale}, 1, {camera.WorldToScreen({0, 0, 0}), 0}};
@@ -246,8 +247,7 @@ private:
                     }
                     continue;
                 }
-                // A shade dims all behind it, and nothing is written on it.
-                if (object.Get<Collider>() && object.Get<ScreenStretch>() && object.name.ends_with("Shade")) {
+                if (IsShadeObject(object)) {
                     Add(LayoutPart::Kind::Shade, object, sprite->LocalRect(), from, sprite->depth, *from.path,
                         from.toWorld);
                     continue;
@@ -393,10 +393,9 @@ bool WrittenOn(const LayoutPart& text, const LayoutPart& picture) {
            std::ranges::all_of(text.ink, [&picture](const Rect& line) { return Holds(picture.rect, line); });
 }
 
-/// A shade of a window or a panel, whether or not something in front of it has made the parts behind it shades too.
+/// A shade of a window or a panel itself, not a part that a shade in front of it has made one.
 bool IsDimmer(const LayoutPart& part) {
-    return part.object->name.ends_with("Shade") && part.object->Get<ScreenStretch>() &&
-           Is(part, LayoutPart::Kind::Shade);
+    return Is(part, LayoutPart::Kind::Shade) && IsShadeObject(*part.object);
 }
 
 /// Light spread behind a thing may shine on its neighbours and behind texts.
@@ -513,6 +512,13 @@ public:
         const SceneObject* screen = &view;
         while (screen->Parent() && screen->Parent()->GetLayer() == Layer::Interface) screen = screen->Parent();
         m_screen = ProbeLayout(*screen);
+        m_screenInOrder.resize(m_screen.size());
+        for (const LayoutPart& part : m_screen) {
+            m_screenInOrder[part.order] = &part;
+            Rect hull = part.ink.empty() ? Rect{} : part.ink.front();
+            for (const Rect& ink : part.ink) hull = {glm::min(hull.min, ink.min), glm::max(hull.max, ink.max)};
+            m_screenInkHull.push_back(hull);
+        }
         m_panelUnder.reserve(m_parts.size());
         for (const LayoutPart& part : m_parts) m_panelUnder.push_back(PanelUnder(part, m_parts));
     }
@@ -559,7 +565,8 @@ private:
         const bool inView = IsWithin(*over.object, m_view);
         for (const LayoutPart& under : m_screen) {
             const bool text = Is(under, LayoutPart::Kind::Text);
-            if (under.order >= over.order || (!text && !Is(under, LayoutPart::Kind::Picture)) || IsLight(under))
+            if (under.order >= over.order || (!text && !Is(under, LayoutPart::Kind::Picture)) || IsLight(under) ||
+                !Meet(InkHull(over), InkHull(under)))
                 continue;
             if ((!inView && !IsWithin(*under.object, m_view)) || AreApart(over, under) || IsOnPurpose(over, under) ||
                 !ShowsOver(over, under))
@@ -582,12 +589,16 @@ private:
 
     static bool IsShade(const LayoutPart& part) { return Is(part, LayoutPart::Kind::Shade); }
 
+    /// Round all the ink of a part of the screen: what does not meet it, none of that ink meets.
+    const Rect& InkHull(const LayoutPart& part) const { return m_screenInkHull[&part - m_screen.data()]; }
+
     /// Whether something of that kind is drawn after `under` and before `over`.
     template <class Test>
     bool Between(const LayoutPart& over, const LayoutPart& under, Test test) const {
-        return std::ranges::any_of(m_screen, [&](const LayoutPart& part) {
-            return part.order > under.order && part.order < over.order && test(part);
-        });
+        for (std::size_t order = under.order + 1; order < over.order; ++order) {
+            if (test(*m_screenInOrder[order])) return true;
+        }
+        return false;
     }
 
     /// Whether the ink of `over` meets ink of `under` where nothing drawn between the two hides `under`: a panel
@@ -696,7 +707,7 @@ private:
 
     /// A shade dims the whole screen, the bands of a notch and the system's bars too.
     void JudgeDimmer(const LayoutPart& shade) {
-        const Rect screen = ToUnits({{0, 0}, Screen::Size()}, PixelsPerUnit());
+        const Rect screen = ToUnits({{0, 0}, Screen::Size()}, PixelsPerLayoutUnit());
         if (const std::string bare = Overhang(screen, shade.rect); !bare.empty())
             Fault("{} leaves the screen undimmed by {}", Describe(shade), bare);
     }
@@ -749,8 +760,10 @@ private:
 
     const SceneObject& m_view;
     std::vector<LayoutPart> m_parts;
-    /// All of the screen that the view is on, windows and overlays with it.
+    /// All of the screen that the view is on, windows and overlays with it, and the same from back to front.
     std::vector<LayoutPart> m_screen;
+    std::vector<const LayoutPart*> m_screenInOrder;
+    std::vector<Rect> m_screenInkHull;
     std::vector<LayoutPart> m_banners;
     /// What each part is written or set on.
     std::vector<const LayoutPart*> m_panelUnder;
@@ -780,8 +793,12 @@ std::vector<LayoutPart> ProbeBanners() {
     return banners;
 }
 
+float PixelsPerLayoutUnit() {
+    return Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
+}
+
 Rect SafeLayoutArea() {
-    return ToUnits(Screen::SafeArea(), PixelsPerUnit());
+    return ToUnits(Screen::SafeArea(), PixelsPerLayoutUnit());
 }
 
 std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame) {

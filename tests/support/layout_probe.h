@@ -44,6 +44,9 @@ std::vector<LayoutPart> ProbeBanners();
 /// The part of the screen that no notch covers, in the units of the parts.
 Rect SafeLayoutArea();
 
+/// Pixels on the screen for one of the parts' units.
+float PixelsPerLayoutUnit();
+
 /// Breaks the rules of what the texts and pictures of `view` draw, as the typesetter laid out the lines:
 /// - each line of a text leaves its ink inside the panel that it is written on and inside its frame, `kInkMargin`
 ///   from their edges, and inside the safe area; a caption on a button's face stays on one line;

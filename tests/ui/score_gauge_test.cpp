@@ -30,6 +30,16 @@ const SceneObject& GaugeBox(const UI_ThreeMatch& display) {
     return *display.m_scoreGauge->Object().Parent()->Parent();
 }
 
+/// Where on the gauge the marker of that star (0 to 2) of the stage loaded now stands when nothing crowds it: where the
+/// star lights, within the room that the markers have.
+float WhereItsStarLights(const UI_ThreeMatch& display, std::size_t star) {
+    const Stage& stage = *MatchManager::Instance->m_CSD;
+    const std::array<std::int64_t, 3> scores{stage.scoreStar1, stage.scoreStar2, stage.scoreStar3};
+    const float fraction = static_cast<float>(scores[star]) / static_cast<float>(stage.scoreStar3);
+    const UI_ThreeMatch::MarkerRoom& room = display.m_markerRoom;
+    return std::clamp(display.m_scoreGauge->size.x * (std::clamp(fraction, 0.f, 1.f) - 0.5f), room.left, room.right);
+}
+
 /// Places the markers for the stage loaded now, and names what is wrong with them: each fault of ink (a marker over
 /// another or over a text), a marker outside the panel, and two markers that overlap or stand out of their stars'
 /// order. Stars of equal worth stand in their own order.
@@ -76,9 +86,7 @@ std::vector<std::string> MarkerFaults(UI_ThreeMatch& display) {
     const UI_ThreeMatch::MarkerRoom& room = display.m_markerRoom;
     const auto at = [&](std::size_t rank) { return display.m_scoreMarkers[order[rank]]->LocalPosition().x; };
     for (std::size_t rank = 0; rank < order.size(); ++rank) {
-        const float fraction = static_cast<float>(scores[order[rank]]) / static_cast<float>(stage.scoreStar3);
-        const float lights =
-            std::clamp(display.m_scoreGauge->size.x * (std::clamp(fraction, 0.f, 1.f) - 0.5f), room.left, room.right);
+        const float lights = WhereItsStarLights(display, order[rank]);
         const auto touches = [&](std::size_t other) {
             return std::abs(std::abs(at(other) - at(rank)) - room.side) < 0.01f;
         };
@@ -100,18 +108,14 @@ TEST_F(ScoreGaugeTest, TheMarkersOfEveryStageStandApartInsideTheGaugesPanel) {
     driver.StartStage(kFreeStage);
     UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
     Stage& stage = *MatchManager::Instance->m_CSD;
-    const float length = display.m_scoreGauge->size.x;
     for (int number = 1; number <= kLastStage; ++number) {
         const std::unique_ptr<Stage> loaded = DataManager::LoadStage(number);
         ASSERT_TRUE(loaded) << "stage " << number;
         stage = *loaded;
         for (const std::string& fault : MarkerFaults(display)) ADD_FAILURE() << "stage " << number << ": " << fault;
 
-        const auto full = static_cast<float>(stage.scoreStar3);
-        const std::array<float, 3> fractions{static_cast<float>(stage.scoreStar1) / full,
-                                             static_cast<float>(stage.scoreStar2) / full, 1};
-        for (std::size_t i = 0; i < fractions.size(); ++i) {
-            EXPECT_NEAR(display.m_scoreMarkers[i]->LocalPosition().x, length * (fractions[i] - 0.5f), 0.01f)
+        for (std::size_t i = 0; i < display.m_scoreMarkers.size(); ++i) {
+            EXPECT_NEAR(display.m_scoreMarkers[i]->LocalPosition().x, WhereItsStarLights(display, i), 0.01f)
                 << "stage " << number << ": marker " << i + 1 << " has moved from where its star lights";
         }
     }

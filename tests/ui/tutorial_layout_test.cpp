@@ -173,8 +173,7 @@ protected:
     /// What the stage screen shows for the player to read, as the layout check sees it: the texts of its bars, the
     /// boosters' counts among them, and the score gauge.
     static std::vector<Part> Readings() {
-        const float pixelsPerUnit =
-            Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
+        const float pixelsPerUnit = PixelsPerLayoutUnit();
         const auto inPixels = [pixelsPerUnit](const Rect& units) {
             return Rect{units.min * pixelsPerUnit, units.max * pixelsPerUnit};
         };
@@ -227,8 +226,7 @@ protected:
     /// ink count as the part's.
     static void ExpectCutOutsFollowTheirParts(const std::string& where) {
         constexpr float kSpotlightRoom = 4, kStep = 2, kMostBare = 0.02f;
-        const float pixelsPerUnit =
-            Screen::Size().y / Scene::Current().Root().GetInChildren<InterfaceRoot>()->VisibleSize().y;
+        const float pixelsPerUnit = PixelsPerLayoutUnit();
         const std::vector<LayoutPart> display = ProbeLayout(*UI_ThreeMatch::Instance->m_threeMatchObject);
         for (const UIMask* mask : Tutorial().Root->GetAllInChildren<UIMask>()) {
             const SceneObject& cutOut = mask->Object();
