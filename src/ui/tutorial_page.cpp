@@ -149,10 +149,16 @@ TutorialManager::TalkBoxPlace TutorialManager::FindTalkBoxPlace(const TutorialIn
     const auto block = [&box](Spans& spans, const Rect& rect) {
         if (rect.max.x > box.min.x && rect.min.x < box.max.x) spans.emplace_back(rect.min.y, rect.max.y);
     };
+    // What the player reads on the bottom bar: each booster's count on its badge, or the plus badge in its place.
     Spans texts;
-    for (const UILabel* count : UI_ThreeMatch::Instance->m_cashItemLabels) {
-        if (count->Object().ActiveInHierarchy())
-            block(texts, Grown(RectIn(*Root, count->Object(), count->Bounds()), kClearance));
+    const UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+    for (int booster = 0; booster < kBoosterKinds; ++booster) {
+        for (const SceneObject* badge :
+             {&display.m_cashItemLabels[booster]->Object(), display.m_cashItemPlus[booster]}) {
+            for (const UIWidget* part : badge->GetAllInChildren<UIWidget>()) {
+                if (part->Object().ActiveInHierarchy()) block(texts, Grown(RectIn(*Root, *part), kClearance));
+            }
+        }
     }
     Spans marksAndTexts = texts;
     for (const Rect& mark : m_marked) block(marksAndTexts, Grown(mark, kClearance));

@@ -9,6 +9,7 @@
 
 #include "platform/render/draw_list.h"
 #include "platform/render/image.h"
+#include "platform/render/masks.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/input.h"
@@ -66,6 +67,19 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 Rect ToUnits(const Rect& pixels, float pixelsPerUnit) {
     return {pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
+}
+
+/// What of `rect` lies outside `hole`, in up to four pieces added to `out`.
+void Subtract(const Rect& rect, const Rect& hole, std::vector<Rect>& out) {
+    if (!Overlap(rect, hole)) {
+        out.push_back(rect);
+        return;
+    }
+    if (rect.min.y < hole.min.y) out.push_back({rect.min, {rect.max.x, hole.min.y}});
+    if (hole.max.y < rect.max.y) out.push_back({{rect.min.x, hole.max.y}, rect.max});
+    const float low = std::max(rect.min.y, hole.min.y), high = std::min(rect.max.y, hole.max.y);
+    if (rect.min.x < hole.min.x) out.push_back({{rect.min.x, low}, {hole.min.x, high}});
+    if (hole.max.x < rect.max.x) out.push_back({{hole.max.x, low}, {rect.max.x, high}});
 }
 
 /// Where a sprite leaves ink, as runs of opaque blocks along its rows, in fractions of its rectangle from the lower
@@ -170,8 +184,10 @@ public:
         Inherited from{.clip = {{0, 0}, Screen::Size()}};
         for (auto parent = above.rbegin(); parent != above.rend(); ++parent) {
             if (!Inherit(**parent, from)) return;
+            NoteHoles(**parent, from);
         }
         Visit(*m_view, from);
+        CutHoles();
 
         // The parts were added in the order of the tree; the painter sorts them.
         std::vector<std::size_t> ranks(m_orders.size());
@@ -192,8 +208,48 @@ private:
         return from.alpha > 0;
     }
 
+    /// A cut-out in what lies behind it: what it cuts leaves no ink in its hole.
+    struct Hole {
+        DrawOrder order;
+        float reach;
+        Rect pixels;
+    };
+
+    void NoteHoles(const SceneObject& object, const Inherited& from) {
+        if (object.GetLayer() != Layer::Interface) return;
+        for (const auto& component : object.Components()) {
+            const auto* mask = dynamic_cast<const QuadMask*>(component.get());
+            if (!mask || !mask->IsLive()) continue;
+            // As the painter rounds it, to whole pixels.
+            constexpr float kJustUnderHalf = 0.49f;
+            const Rect pixels = Pixels(mask->rect, from);
+            m_holes.push_back(
+                {{from.groupDepth, mask->depth, -from.toWorld.origin.z - from.toWorld.zScale * mask->z, 0},
+                 mask->reach,
+                 {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}});
+        }
+    }
+
+    /// Takes out of each part's ink what the holes in front of it cut away, as the painter does: a hole cuts what is
+    /// drawn behind it, within its reach, at its group depth and at no lower a depth than its own.
+    void CutHoles() {
+        for (const Hole& hole : m_holes) {
+            const Rect units = ToUnits(hole.pixels, m_pixelsPerUnit);
+            for (std::size_t i = 0; i < m_parts.size(); ++i) {
+                const DrawOrder& order = m_orders[i];
+                if (hole.order.groupDepth != order.groupDepth || hole.order.depth > order.depth ||
+                    hole.order.nearness <= order.nearness || hole.order.nearness - hole.reach > order.nearness)
+                    continue;
+                std::vector<Rect> left;
+                for (const Rect& ink : m_parts[i].ink) Subtract(ink, units, left);
+                m_parts[i].ink = std::move(left);
+            }
+        }
+    }
+
     void Visit(const SceneObject& object, Inherited from) {
         if (!Inherit(object, from)) return;
+        NoteHoles(object, from);
         const std::string path = from.path ? *from.path + "/" + object.name : object.name;
         from.path = &path;
         if (object.Get<UIScrollView>()) from.list = &object;
@@ -202,8 +258,10 @@ private:
             if (const SceneObject* frame = FrameChild(object)) {
                 from.frame = static_cast<int>(m_parts.size());
                 const UISprite& sprite = *frame->Get<UISprite>();
-                Add(LayoutPart::Kind::Frame, *frame, sprite.LocalRect(), from, sprite.depth, path + "/frame",
-                    from.toWorld * frame->LocalTransform());
+                // A frame, as a panel, leaves ink all over its rectangle.
+                if (Add(LayoutPart::Kind::Frame, *frame, sprite.LocalRect(), from, sprite.depth, path + "/frame",
+                        from.toWorld * frame->LocalTransform()))
+                    m_parts.back().ink = {m_parts.back().rect};
             }
             AddParts(object, from);
         }
@@ -234,8 +292,12 @@ private:
                     if (!IsEmpty(pixels)) m_parts.back().ink.push_back(ToUnits(pixels, m_pixelsPerUnit));
                 }
             } else if (const auto* sprite = dynamic_cast<const UISprite*>(component.get())) {
-                // Added as a frame by its parent.
-                if (IsFrame(object)) continue;
+                // Added as a frame by its parent, so that what it holds knows it, and drawn here, in the tree's
+                // order, over what its parent holds before it.
+                if (IsFrame(object)) {
+                    m_orders[from.frame].index = m_drawn++;
+                    continue;
+                }
                 if (!sprite->sprite || sprite->color.a <= 0) continue;
                 if (!sprite->sprite->HasBorder()) {
                     if (!Add(LayoutPart::Kind::Picture, object, sprite->LocalRect(), from, sprite->depth, *from.path,
@@ -278,13 +340,16 @@ private:
             kind = LayoutPart::Kind::TouchLayer;
         m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0, from.groupDepth,
                            kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list});
-        m_orders.push_back({from.groupDepth, depth, -toWorld.origin.z, m_orders.size()});
+        m_orders.push_back({from.groupDepth, depth, -toWorld.origin.z, m_drawn++});
         return true;
     }
 
     const SceneObject* m_view;
     std::vector<LayoutPart>& m_parts;
     std::vector<DrawOrder> m_orders;
+    std::vector<Hole> m_holes;
+    /// How many drawables the painter has met so far, walking the tree: it draws those of one depth in that order.
+    std::size_t m_drawn = 0;
     float m_pixelsPerUnit;
     Affine m_worldToScreen;
 };
@@ -431,8 +496,10 @@ std::optional<float> RoomBeside(const LayoutPart& text, const LayoutPart& pictur
     return std::max(b.min.x - a.max.x, a.min.x - b.max.x);
 }
 
-/// Whether `path` names `names`, one or more whole names in a row, anywhere along it.
+/// Whether `path` names `names`, one or more whole names in a row, anywhere along it; of names parted by '|', any.
 bool Names(std::string_view path, std::string_view names) {
+    if (const std::size_t bar = names.find('|'); bar != std::string_view::npos)
+        return Names(path, names.substr(0, bar)) || Names(path, names.substr(bar + 1));
     for (std::size_t at = path.find(names); at != std::string_view::npos; at = path.find(names, at + 1)) {
         const std::size_t end = at + names.size();
         if ((at == 0 || path[at - 1] == '/') && (end == path.size() || path[end] == '/')) return true;
@@ -440,49 +507,137 @@ bool Names(std::string_view path, std::string_view names) {
     return false;
 }
 
-/// A picture that a template puts over another picture, or over a text, on purpose.
+/// Kinds of part, as a set of bits.
+using Kinds = unsigned;
+
+constexpr Kinds KindsOf(std::initializer_list<LayoutPart::Kind> kinds) {
+    Kinds set = 0;
+    for (const LayoutPart::Kind kind : kinds) set |= 1u << static_cast<int>(kind);
+    return set;
+}
+
+bool IsOf(const LayoutPart& part, Kinds kinds) {
+    return (kinds & KindsOf({part.kind})) != 0;
+}
+
+constexpr Kinds kTexts = KindsOf({LayoutPart::Kind::Text});
+constexpr Kinds kPictures = KindsOf({LayoutPart::Kind::Picture});
+constexpr Kinds kPanels = KindsOf({LayoutPart::Kind::Panel});
+constexpr Kinds kFrames = KindsOf({LayoutPart::Kind::Frame});
+/// What leaves ink on the screen; a button's touch area and a shade's dimming do not.
+constexpr Kinds kDrawn = kTexts | kPictures | kPanels | kFrames;
+
+/// One side of an overlap that a template makes on purpose: parts of these kinds whose paths name these names, and
+/// not those.
+struct Side {
+    std::string_view names;
+    Kinds kinds;
+    std::string_view unless = {};
+
+    bool Holds(const LayoutPart& part) const {
+        return IsOf(part, kinds) && Names(part.path, names) && (unless.empty() || !Names(part.path, unless));
+    }
+};
+
+/// A part that a template puts over another on purpose.
 struct OnPurpose {
-    /// The one drawn later, and the one under it, by names along their paths; empty for any.
-    std::string_view over, under;
+    /// The one drawn later, and the one under it.
+    Side over, under;
     /// Both lie in one object of this name; empty for any.
     std::string_view within;
     /// Only over what a shade dims behind the window that `over` belongs to.
     bool dimmed = false;
-    /// Only over pictures: the ink of a text under it still may not show through.
-    bool picturesOnly = false;
+    /// How much of the height of the part under it, from its bottom, the one over it may cover.
+    float upTo = 1;
     std::string_view why;
 };
 
-/// Every way in which a picture may lie over another, or over a text. Anything else that overlaps is a fault, but for
-/// light (`IsLight`), which may spread behind and over anything, and what is less opaque than ink (`SpriteInk`).
+/// Every way in which a part may cover another that is drawn before it. Anything else that covers a part, in part or
+/// whole, is a fault, but for light (`IsLight`), which may spread behind and over anything, and what is less opaque
+/// than ink (`SpriteInk`). A part that stands wholly on the ink of the one under it covers nothing of it.
 constexpr OnPurpose kOnPurpose[] = {
-    {.under = "Landscape/bg_map", .why = "the map's landscape is the backdrop that all of the map stands on"},
-    {.under = "Title/bg_title", .why = "the title's picture is the backdrop of the title screen"},
-    {.over = "Front", .under = "Ground", .why = "the map's buttons stand in front of its scenery"},
-    {.over = "Front", .under = "Balloon", .why = "the map's buttons stand in front of the balloon that floats by"},
-    {.over = "Front", .under = "Butterflies", .why = "the map's buttons stand in front of the butterflies"},
-    {.over = "WorldMap/Butterflies", .why = "the butterflies flutter over the map's scenery, behind its buttons"},
-    {.over = "WorldMap/Balloon", .why = "the balloon floats over the map's scenery, behind its buttons"},
-    {.over = "mission_window/Body",
-     .under = "guide_talk",
+    {.over = {"WorldMap", kDrawn},
+     .under = {"Landscape/bg_map", kPictures},
+     .why = "the map's landscape is the backdrop that all of the map stands on"},
+    {.over = {"Title", kDrawn},
+     .under = {"Title/bg_title", kPictures},
+     .why = "the title's picture is the backdrop of the title screen"},
+    {.over = {"WorldMap/Front", kDrawn},
+     .under = {"WorldMap/StageList", kDrawn},
+     .why = "the map's stages scroll under its buttons and the menu that opens from them"},
+    {.over = {"WorldMap/Front|WorldMap/StageList", kDrawn},
+     .under = {"WorldMap/Ground|WorldMap/Balloon|WorldMap/Butterflies", kPictures},
+     .why = "the map's stages and buttons stand in front of its scenery, and of the balloon and butterflies that "
+            "drift over it"},
+    {.over = {"WorldMap/Butterflies", kPictures},
+     .under = {"Ground", kPictures},
+     .why = "the butterflies flutter over the map's scenery, behind its buttons"},
+    {.over = {"WorldMap/Balloon", kPictures},
+     .under = {"Ground", kPictures},
+     .why = "the balloon floats over the map's scenery, behind its buttons"},
+    {.over = {"mission_window/Body/Band/banner", kPanels},
+     .under = {"mission_window/Body/Band/guide_talk", kPictures},
+     .upTo = 0.35f,
      .why = "the chef of the goals stands behind their band, which hides his feet"},
-    {.within = "Look", .why = "a button's face is drawn in layers: its plate, its icon and its marks"},
-    {.within = "Mill", .why = "the mill on the map is drawn in parts: its tower and sails, the pinwheel and its stick"},
-    {.within = "Gauge", .why = "the score gauge's fill runs over its track, and its star markers stand on both"},
-    {.within = "StarPlace", .why = "a star that the player wins lands on its empty place"},
-    {.within = "Board",
+    {.over = {"mission_window/Body/Band/ribbon", kPanels},
+     .under = {"mission_window/Body/Band/banner", kPanels},
+     .why = "the goals' title is on a ribbon across the top edge of their band"},
+    {.over = {"Offer/Badge", kPanels},
+     .under = {"Offer/panel_gold|Offer/panel", kPanels},
+     .why = "a product's badge is pinned across the top left corner of its card"},
+    {.over = {"Look", kPictures | kPanels},
+     .under = {"Look", kPictures | kPanels},
+     .within = "Look",
+     .why = "a button's face is drawn in layers: its plate, its icon and its marks"},
+    {.over = {"coin", kPictures},
+     .under = {"pill|round_rect", kPanels},
+     .why = "a purse's coin sits on the end of the pill that holds its amount"},
+    {.over = {"TopBar/Moves", kPictures},
+     .under = {"TopBar/hud_bar", kPanels},
+     .why = "the moves disc hangs from the middle of the top bar"},
+    {.over = {"Mill", kPictures},
+     .under = {"Mill", kPictures},
+     .within = "Mill",
+     .why = "the mill on the map is drawn in parts: its tower and sails, the pinwheel and its stick"},
+    {.over = {"Gauge", kPictures},
+     .under = {"Gauge", kPictures},
+     .within = "Gauge",
+     .why = "the score gauge's fill runs over its track, and its star markers stand on both"},
+    {.over = {"StarPlace", kPictures},
+     .under = {"StarPlace", kPictures},
+     .within = "StarPlace",
+     .why = "a star that the player wins lands on its empty place"},
+    {.over = {"Board", kPictures},
+     .under = {"Board", kPictures | kPanels},
+     .within = "Board",
      .why = "a page of how to play draws a little board: pieces on their tiles, and the finger over them"},
-    {.over = "CoinFlight", .why = "coins fly over everything on their way to the count that they add to"},
-    {.over = "Tutorial/Page/Front/TalkBox",
-     .under = "Display/BottomBar",
-     .picturesOnly = true,
+    {.over = {"CoinFlight", kPictures},
+     .under = {"Interface", kDrawn},
+     .why = "coins fly over everything on their way to the count that they add to"},
+    {.over = {"Tutorial/Page/Front/TalkBox", kPictures | kPanels},
+     .under = {"Display/BottomBar", kPictures | kPanels, "Count|Plus"},
      .why = "a lesson's talk box may stand over the buttons of the bottom bar while the lesson holds the game, but "
-            "not over their counts"},
-    {.over = "Head",
+            "not over what the player reads there: the boosters' counts and their badges"},
+    {.over = {"frame", kFrames},
+     .under = {"Interface", kDrawn},
      .dimmed = true,
-     .why = "a window's head, its ribbon and close button, sits on its frame's edge, and the window covers what it "
-            "is opened over"},
+     .why = "a window covers what it is opened over, which its shade dims"},
+    {.over = {"Head", kDrawn},
+     .under = {"Interface", kDrawn},
+     .dimmed = true,
+     .why = "a window's head, its ribbon and close button, sits on its frame's edge, over what the window is opened "
+            "over"},
+    {.over = {"Head", kDrawn},
+     .under = {"frame", kFrames},
+     .why = "a window's head, its ribbon and close button, sits on its frame's edge"},
 };
+
+static_assert(std::ranges::all_of(kOnPurpose,
+                                  [](const OnPurpose& rule) {
+                                      return !rule.over.names.empty() && !rule.under.names.empty() &&
+                                             rule.over.kinds != 0 && rule.under.kinds != 0 && !rule.why.empty();
+                                  }),
+              "each overlap on purpose names both sides, their kinds and its reason");
 
 /// The object of that name above `object`, or null.
 const SceneObject* Above(const SceneObject& object, std::string_view name) {
@@ -490,6 +645,31 @@ const SceneObject* Above(const SceneObject& object, std::string_view name) {
         if (above->name == name) return above;
     }
     return nullptr;
+}
+
+/// Whether all of the ink `top` lies on the ink `bottom`. Each is drawn in blocks of `kInkBlock`, whose edges need not
+/// meet: an edge of `top` may lie that far past one of `bottom`.
+bool StandsOn(const std::vector<Rect>& top, const std::vector<Rect>& bottom) {
+    constexpr float kInkBlock = 2, kMostBare = 1;  // layout units, and their square
+    std::vector<Rect> bare, left;
+    for (const Rect& ink : top) {
+        bare = {ink};
+        for (const Rect& under : bottom) {
+            const Rect grown{under.min - kInkBlock, under.max + kInkBlock};
+            if (!Overlap(grown, ink)) continue;
+            left.clear();
+            for (const Rect& piece : bare) Subtract(piece, grown, left);
+            std::swap(bare, left);
+            if (bare.empty()) break;
+        }
+        float area = 0;
+        for (const Rect& piece : bare) {
+            // Thinner than rounding: where the two edges meet.
+            if (std::min(piece.Size().x, piece.Size().y) >= kTolerance) area += piece.Size().x * piece.Size().y;
+        }
+        if (area > kMostBare) return false;
+    }
+    return true;
 }
 
 /// Drops what lies behind the last shade: a panel with a shade of its own over a window dims the window, and is a view
@@ -554,33 +734,32 @@ private:
             if (Is(part, LayoutPart::Kind::Picture)) JudgePicture(part);
         }
         for (const LayoutPart& part : m_screen) {
-            if ((Is(part, LayoutPart::Kind::Picture) && !IsLight(part)) || Is(part, LayoutPart::Kind::Panel))
-                JudgeCover(part);
+            if (IsOf(part, kDrawn) && !IsLight(part)) JudgeCover(part);
         }
     }
 
-    /// A picture or a panel of the screen against the texts and pictures drawn before it, where one of the two
-    /// belongs to the view. What a shade dims still shows, and counts.
+    /// A part of the screen against all that is drawn before it, where one of the two belongs to the view, wherever
+    /// either stands: in another list, group or window. It may stand wholly on what it meets; to cover some of it, or
+    /// all, is a fault unless the template means it. What a shade dims still shows, and counts.
     void JudgeCover(const LayoutPart& over) {
         const bool inView = IsWithin(*over.object, m_view);
         for (const LayoutPart& under : m_screen) {
-            const bool text = Is(under, LayoutPart::Kind::Text);
-            if (under.order >= over.order || (!text && !Is(under, LayoutPart::Kind::Picture)) || IsLight(under) ||
-                !Meet(InkHull(over), InkHull(under)))
+            if (under.order >= over.order || !IsOf(under, kDrawn) || IsLight(under) ||
+                !Meet(InkHull(over), InkHull(under)) || (!inView && !IsWithin(*under.object, m_view)))
                 continue;
-            if ((!inView && !IsWithin(*under.object, m_view)) || AreApart(over, under) || IsOnPurpose(over, under) ||
-                !ShowsOver(over, under))
-                continue;
-            Fault("{} lies over {}{}", Describe(over), text ? "the ink of " : "", Describe(under));
+            const std::optional<Rect> contact = Contact(over, under);
+            if (!contact || StandsOn(over.ink, under.ink) || IsOnPurpose(over, under, *contact)) continue;
+            Fault("{} {} {}{}", Describe(over), StandsOn(under.ink, over.ink) ? "hides" : "lies over",
+                  Is(under, LayoutPart::Kind::Text) ? "the ink of " : "", Describe(under));
         }
     }
 
-    bool IsOnPurpose(const LayoutPart& over, const LayoutPart& under) const {
+    bool IsOnPurpose(const LayoutPart& over, const LayoutPart& under, const Rect& contact) const {
         return std::ranges::any_of(kOnPurpose, [&](const OnPurpose& rule) {
-            if (!rule.over.empty() && !Names(over.path, rule.over)) return false;
-            if (!rule.under.empty() && !Names(under.path, rule.under)) return false;
+            if (!rule.over.Holds(over) || !rule.under.Holds(under)) return false;
             if (rule.dimmed && !Between(over, under, IsShade)) return false;
-            if (rule.picturesOnly && !Is(under, LayoutPart::Kind::Picture)) return false;
+            const Rect& ink = InkHull(under);
+            if (contact.max.y > ink.min.y + rule.upTo * ink.Size().y + kTolerance) return false;
             if (rule.within.empty()) return true;
             const SceneObject* group = Above(*over.object, rule.within);
             return group && IsWithin(*under.object, *group);
@@ -601,22 +780,30 @@ private:
         return false;
     }
 
-    /// Whether the ink of `over` meets ink of `under` where nothing drawn between the two hides `under`: a panel
-    /// over that place, or a shade that lets nothing through.
-    bool ShowsOver(const LayoutPart& over, const LayoutPart& under) const {
+    /// Round where the ink of `over` meets ink of `under` that nothing drawn between the two hides: a panel over that
+    /// place, or a shade that lets nothing through. Empty where they do not meet.
+    std::optional<Rect> Contact(const LayoutPart& over, const LayoutPart& under) const {
+        const Rect meeting = Intersection(InkHull(over), InkHull(under));
+        std::vector<Rect> hiders;
+        for (std::size_t order = under.order + 1; order < over.order; ++order) {
+            const LayoutPart& part = *m_screenInOrder[order];
+            if (IsShade(part) && part.object->Get<UISprite>()->color.a >= 1) return {};
+            if ((Is(part, LayoutPart::Kind::Panel) || Is(part, LayoutPart::Kind::Frame)) && Meet(part.rect, meeting))
+                hiders.push_back(part.rect);
+        }
+        std::optional<Rect> contact;
         for (const Rect& top : over.ink) {
+            if (!Meet(top, meeting)) continue;
             for (const Rect& bottom : under.ink) {
                 if (!Meet(top, bottom)) continue;
                 const Rect common = Intersection(top, bottom);
-                const bool hidden = Between(over, under, [&common](const LayoutPart& part) {
-                    if (IsShade(part)) return part.object->Get<UISprite>()->color.a >= 1;
-                    return (Is(part, LayoutPart::Kind::Panel) || Is(part, LayoutPart::Kind::Frame)) &&
-                           Covers(part.rect, common);
-                });
-                if (!hidden) return true;
+                if (std::ranges::any_of(hiders, [&common](const Rect& hider) { return Covers(hider, common); }))
+                    continue;
+                contact =
+                    contact ? Rect{glm::min(contact->min, common.min), glm::max(contact->max, common.max)} : common;
             }
         }
-        return false;
+        return contact;
     }
 
     const LayoutPart* Under(const LayoutPart& part) const { return m_panelUnder[&part - m_parts.data()]; }

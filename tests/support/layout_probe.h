@@ -54,9 +54,10 @@ float PixelsPerLayoutUnit();
 ///   (a badge), holds it, or lies under all of its ink;
 /// - two copies of one picture side by side, such as the markers of a gauge or the badges of two buttons, do not
 ///   overlap;
-/// - on the whole screen that `view` is on, windows and what they dim included, no picture or panel lies over the
-///   ink of a text or of a picture drawn before it, where one of the two belongs to `view`, unless a panel between
-///   the two hides it or the template puts the one on the other on purpose (`kOnPurpose` lists those ways).
+/// - on the whole screen that `view` is on, windows, lists and what they dim included, no text, picture, panel or
+///   frame covers the ink of one drawn before it, in part or whole, where one of the two belongs to `view`. It may
+///   stand wholly on that ink. A panel drawn between the two may hide the lower one, and the template may put the one
+///   on the other on purpose (`kOnPurpose` lists those ways, by both sides). What a cut-out cuts away leaves no ink.
 /// Light (a glow, rays) may spread behind anything.
 /// It serves a part of a screen too, such as the score gauge. One line for each fault, naming the two things.
 std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame = {});

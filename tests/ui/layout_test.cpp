@@ -11,6 +11,7 @@
 #include "engine/mission_manager.h"
 #include "platform/online/faults.h"
 #include "platform/system/clock.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/kit/pane.h"
 #include "scenes/kit/style.h"
@@ -503,6 +504,48 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
              view.Picture("star", {.x = 30, .width = 60, .height = 60});
          },
          {"picture Interface/Case/star", "lies over picture Interface/Case/coin"}},
+        {"a frame over its window's text",
+         [](const Pane& view) {
+             view.Label("Text", {.literal = "Hello", .y = 60, .width = 300});
+             view.Picture("frame", {.width = 400, .height = 300});
+         },
+         {"frame Interface/Case/frame", "hides the ink of text Interface/Case/Text"}},
+        {"a picture cut by a panel drawn after it",
+         [](const Pane& view) {
+             view.Picture("coin", {.width = 60, .height = 60});
+             view.Picture("inset", {.x = 60, .width = 100, .height = 100});
+         },
+         {"panel Interface/Case/inset", "lies over picture Interface/Case/coin"}},
+        {"a badge cut by a box",
+         [](const Pane& view) {
+             const Pane badge = view.Group("Badge", {0, -40});
+             badge.Picture("badge_green");
+             badge.Label("Count", {.literal = "3", .width = 34, .size = 23});
+             view.Picture("talk_box", {.y = 20, .width = 300, .height = 100});
+         },
+         {"panel Interface/Case/talk_box", "lies over panel Interface/Case/Badge/badge_green"}},
+        {"two lists that overlap",
+         [](const Pane& view) {
+             for (const auto& [name, y] : {std::pair("First", 60.f), std::pair("Second", -20.f)}) {
+                 const UIScrollView& list = view.ScrollArea(name, {.y = y, .width = 300, .height = 120});
+                 Pane(*list.content).Picture("inset", {.y = -60, .width = 280, .height = 100});
+             }
+         },
+         {"panel Interface/Case/Second/Content/inset", "lies over panel Interface/Case/First/Content/inset"}},
+        {"a layer of a button's face over its caption",
+         [](const Pane& view) {
+             view.Button("Go", {.literal = "Go on", .width = 300}, {})
+                 .look.Picture("coin", {.width = 60, .height = 60});
+         },
+         {"picture Interface/Case/Go/Look/coin", "lies over the ink of text Interface/Case/Go/Look/Caption"}},
+        {"a band over more of the chef than his feet",
+         [](const Pane& view) {
+             const Pane band = view.Group("mission_window").Group("Body").Group("Band");
+             band.Picture("guide_talk", {.y = 60, .scale = 0.5f});
+             band.Picture("banner", {.width = 400, .height = 140});
+         },
+         {"panel Interface/Case/mission_window/Body/Band/banner",
+          "lies over picture Interface/Case/mission_window/Body/Band/guide_talk"}},
         {"a shade that leaves the top of the screen bare",
          [](const Pane& view) {
              view.Group("Low", {0, -40}).Shade("Shade");
@@ -526,6 +569,9 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
          {"button Case/Top/High", "reaches out of the safe area", "at the top"}},
     };
     SceneObject& interface = *Scene::Current().Root().Find("Interface");
+    // Nothing of the map lies behind the views made for the check.
+    SceneObject& map = UI_WorldMap::Instance->Object();
+    map.SetActive(false);
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         SceneObject& view = interface.AddChild("Case");
@@ -544,6 +590,7 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
         Screen::SetUnsafeBands(0, 0);
         driver.Wait(1);
     }
+    map.SetActive(true);
 }
 
 /// The picture rule looks at the whole screen: a window's picture may not cover a text of what the window is opened

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 #include "core/data/table_rows.h"
@@ -88,6 +89,13 @@ Rect OnScreen(const UIWidget& widget) {
     return OnScreen(widget.Object(), widget.LocalRect());
 }
 
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
 std::string Describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
@@ -171,7 +179,7 @@ protected:
     }
 
     /// What the stage screen shows for the player to read, as the layout check sees it: the texts of its bars, the
-    /// boosters' counts among them, and the score gauge.
+    /// boosters' counts among them, the badges that the counts are written on, and the score gauge.
     static std::vector<Part> Readings() {
         const float pixelsPerUnit = PixelsPerLayoutUnit();
         const auto inPixels = [pixelsPerUnit](const Rect& units) {
@@ -185,6 +193,9 @@ protected:
                 for (const Rect& ink : part.ink) readings.push_back({name, inPixels(ink)});
             } else if (part.path.find("/Gauge/") != std::string::npos) {
                 readings.push_back({"the score gauge's " + part.object->name, inPixels(part.rect)});
+            } else if (part.path.find("/Count/") != std::string::npos ||
+                       part.path.find("/Plus/") != std::string::npos) {
+                readings.push_back({"the booster's badge " + part.path, inPixels(part.rect)});
             }
         }
         return readings;
@@ -221,40 +232,55 @@ protected:
         for (const std::string& fault : FindInkFaults(box)) ADD_FAILURE() << where << ": " << fault;
     }
 
-    /// How much of each cut-out round a part of the display neither that part nor the cut-out's own shading covers:
-    /// a square hole round a round part shows what lies around the part. Points within `kSpotlightRoom` of the part's
-    /// ink count as the part's.
+    /// How much of each cut-out round a part of the display shows neither that part nor the cut-out's own shading,
+    /// as the screen is drawn: a square hole round a round part shows what lies around the part. Each point of the
+    /// hole is judged by what is drawn on top there: the outline's shading or rim, or the part or what lies under it
+    /// within `kSpotlightRoom` of the part's ink.
     static void ExpectCutOutsFollowTheirParts(const std::string& where) {
         constexpr float kSpotlightRoom = 4, kStep = 2, kMostBare = 0.02f;
         const float pixelsPerUnit = PixelsPerLayoutUnit();
-        const std::vector<LayoutPart> display = ProbeLayout(*UI_ThreeMatch::Instance->m_threeMatchObject);
+        const SceneObject& display = *UI_ThreeMatch::Instance->m_threeMatchObject;
+        // The whole screen, as the probe sees it: what a hole cuts away leaves no ink.
+        std::vector<LayoutPart> screen = ProbeLayout(*Scene::Current().Root().Find("Interface"));
+        std::ranges::sort(screen, {}, &LayoutPart::order);
         for (const UIMask* mask : Tutorial().Root->GetAllInChildren<UIMask>()) {
             const SceneObject& cutOut = mask->Object();
             if (!cutOut.ActiveInHierarchy()) continue;
             const Rect pixels = OnScreen(cutOut, {{0, 0}, mask->size});
             const Rect hole{pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
-            std::vector<Rect> shown, shaded;
-            for (const LayoutPart& part : display) {
-                if (!Covers(Grown(hole, kTolerance), part.rect)) continue;
-                for (const Rect& ink : part.ink) shown.push_back(Grown(ink, kSpotlightRoom));
+            const glm::ivec2 steps(hole.Size() / kStep);
+            // For each point, the last part drawn there, and the last part of the display round which the hole is
+            // cut that lies near it.
+            std::vector<const LayoutPart*> top(steps.x * steps.y), near(steps.x * steps.y);
+            const auto paint = [&](std::vector<const LayoutPart*>& grid, const LayoutPart& part, const Rect& ink) {
+                const glm::ivec2 from =
+                    glm::max(glm::ivec2(glm::ceil((ink.min - hole.min) / kStep - 0.5f)), glm::ivec2(0));
+                const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil((ink.max - hole.min) / kStep - 0.5f)), steps);
+                for (int row = from.y; row < to.y; ++row) {
+                    for (int column = from.x; column < to.x; ++column) grid[row * steps.x + column] = &part;
+                }
+            };
+            bool shows = false;
+            for (const LayoutPart& part : screen) {
+                if (part.kind == LayoutPart::Kind::Shade || part.kind == LayoutPart::Kind::Button ||
+                    part.kind == LayoutPart::Kind::TouchLayer)
+                    continue;
+                for (const Rect& ink : part.ink) paint(top, part, ink);
+                if (!IsWithin(*part.object, display) || !Covers(Grown(hole, kTolerance), part.rect)) continue;
+                shows = true;
+                for (const Rect& ink : part.ink) paint(near, part, Grown(ink, kSpotlightRoom));
             }
             // One over the board shows its cells, which are square.
-            if (shown.empty()) continue;
-            // What lies in front of the hole; the square rim lies behind it, and the hole cuts it away.
-            if (const SceneObject* outline = cutOut.Find("Outline"); outline && outline->ActiveInHierarchy()) {
-                for (const LayoutPart& part : ProbeLayout(*outline))
-                    std::ranges::copy(part.ink, std::back_inserter(shaded));
-            }
-            const glm::ivec2 steps(hole.Size() / kStep);
-            const int points = steps.x * steps.y;
+            if (!shows) continue;
+            const SceneObject* outline = cutOut.Find("Outline");
             int bare = 0;
-            for (int row = 0; row < steps.y; ++row) {
-                for (int column = 0; column < steps.x; ++column) {
-                    const Vector2 point = hole.min + (Vector2(column, row) + 0.5f) * kStep;
-                    const auto at = [point](const Rect& rect) { return rect.Contains(point); };
-                    if (std::ranges::none_of(shown, at) && std::ranges::none_of(shaded, at)) ++bare;
-                }
+            for (std::size_t point = 0; point < top.size(); ++point) {
+                const LayoutPart* drawn = top[point];
+                const bool shaded = drawn && outline && IsWithin(*drawn->object, *outline);
+                const bool shown = near[point] && (!drawn || near[point]->order >= drawn->order);
+                if (!shaded && !shown) ++bare;
             }
+            const int points = steps.x * steps.y;
             EXPECT_LE(static_cast<float>(bare), kMostBare * static_cast<float>(points))
                 << where << ": the cut-out " << Describe(hole) << " leaves " << 100 * bare / points
                 << " % of itself bare round what it shows";

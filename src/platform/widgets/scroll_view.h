@@ -33,7 +33,10 @@ public:
     void SetScrollValue(float value);
     bool IsMoving() const { return m_held || m_velocity != 0 || m_springGoal; }
 
-    void OnEnable() override { Place(Clamped(Position())); }
+    /// A list that is added to a live object is enabled before it is given its content.
+    void OnEnable() override {
+        if (content) Place(Clamped(Position()));
+    }
     void Update() override;
     void OnDisable() override;
     void OnGrab() override;

@@ -26,7 +26,7 @@ struct StarPlace {
 /// From the frame's top edge, in the order of earning.
 constexpr std::array<StarPlace, GameResultWindow::kStars> kStarPlaces{{
     {{-152, -138}, 122, 12},
-    {{0, -122}, 156, 0},
+    {{0, -128}, 156, 0},
     {{152, -138}, 122, -12},
 }};
 

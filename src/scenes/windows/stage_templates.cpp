@@ -16,6 +16,9 @@
 namespace marzipan {
 namespace {
 
+/// Between a caption and a picture beside it on its button's face, so that the two do not look stuck together.
+constexpr float kBesideCaption = 8;
+
 /// The band comes down from above the screen, and leaves below it.
 void AddBannerSlide(SceneObject& root, SceneObject& body, MissionWindow& window) {
     constexpr float kAway = 1100;
@@ -76,13 +79,13 @@ void BuildMissionWindow(SceneObject& root) {
     Pane(root).TouchArea("Start", {.width = kBandWidth, .height = kBandWidth, .silent = true},
                          [&] { window.Click_MissionPop(); });
     // The band stands a little below the middle, and the chef above it is small enough to keep clear of the top
-    // bar's texts and gauge, under a notch too.
+    // bar, under a notch too.
     constexpr float kBandY = -40;
     const Pane slide = Pane(root).Group("Body");
     AddBannerSlide(root, slide.Object(), window);
     const Pane body = slide.Group("Band", {0, kBandY});
 
-    body.Picture("guide_talk", {.x = 205, .y = 215, .scale = 0.7f});
+    body.Picture("guide_talk", {.x = 214, .y = 204, .scale = 0.63f});
     body.Picture("banner", {.width = kBandWidth, .height = 340});
     body.Picture("ribbon", {.x = -70, .y = 166, .width = 400, .height = 96});
     window.m_title =
@@ -110,8 +113,14 @@ void BuildMissionWindow(SceneObject& root) {
                                            .width = 380,
                                            .size = 32},
                                           [&] { window.AdView(); });
-    offer.look.Picture("extra_moves", {.x = 214, .y = 2, .scale = 0.75f});
+    const UISprite& bonus = offer.look.Picture("extra_moves", {.x = 214, .y = 2, .scale = 0.75f});
     offer.look.Label("Amount", {.literal = moves, .x = 214, .y = 2, .size = 34, .ink = InkOn(kBlue)});
+    // The moves that the video gives stand over the face's end, and the caption ends before them.
+    UILabel& caption = *offer.label;
+    const float left = caption.Object().LocalPosition().x - caption.Style().box.x / 2;
+    const float right = bonus.Object().LocalPosition().x + bonus.LocalRect().min.x - kBesideCaption;
+    caption.Style().box.x = right - left;
+    caption.Object().SetLocalX((left + right) / 2);
     AddPulse(*offer.object, 1.04f);
     window.m_adObject = offer.object;
 }
