@@ -78,13 +78,17 @@ protected:
     }
 
     /// "Start Left Right 10".
-    static std::string Belt(CellPosition cell) {
-        const PanelData* layer = StageGrid::FindLayer(Editor().CSD, IndexOf(cell), PanelType::ConveyerBelt);
-        if (!layer) return "none";
-        const auto belt = FromJson<ConveyerBeltInfo>(layer->addData);
+    static std::string Describe(const ConveyerBeltInfo& belt) {
         return fmt::format("{} {} {} {}", NameOf(belt.Type), NameOf(belt.Dir_In), NameOf(belt.Dir_Out),
                            belt.WaropIndex);
     }
+    /// The belt in one cell of a record, as the game reads it, or "none".
+    static std::string Belt(const Stage& stage, int index) {
+        const PanelData* layer = StageGrid::FindLayer(stage, index, PanelType::ConveyerBelt);
+        return layer ? Describe(FromJson<ConveyerBeltInfo>(layer->addData)) : "none";
+    }
+    /// In the edited record.
+    static std::string Belt(CellPosition cell) { return Belt(Editor().CSD, IndexOf(cell)); }
 
     LogCapture log;
     ScratchFolder project;

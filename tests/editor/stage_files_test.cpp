@@ -58,8 +58,9 @@ std::map<std::string, std::string> EntriesOf(const Stage& stage) {
     return entries;
 }
 
-/// One stroke on one cell, with what the palette holds. "Bare" is with Control held, which leaves no piece behind.
-enum class Stroke { Nothing, Paint, Erase, EraseBare, Repaint };
+/// One stroke along a path of cells, with what the palette holds. "Bare" is with Control held, which leaves no piece
+/// behind. "Turn" moves the wheel over each cell; with Control held, as in "TurnNumber", it turns a warp's number.
+enum class Stroke { Nothing, Paint, Erase, EraseBare, Repaint, Turn, TurnNumber };
 
 /// One edit, as an author makes it, and what it does to the stage.
 struct Edit {
@@ -67,36 +68,58 @@ struct Edit {
     std::vector<std::string> buttons;
     std::string group, entry;
     Stroke stroke = Stroke::Nothing;
-    CellPosition cell{};
+    std::vector<CellPosition> path;
+    /// Notches of the wheel over each cell, one at a time; below zero they go the other way.
+    int notches = 0;
+
+    // What happens to each cell of the path.
 
     /// The cell's top layer goes, then this one is laid.
     bool lifted = false;
     std::optional<PanelData> laid;
+    /// The number of the cell's top layer.
+    std::optional<int> number;
+    /// Laid last, one to each cell of the path in turn.
+    std::vector<ConveyerBeltInfo> belts;
     std::optional<std::pair<ItemType, ColorType>> piece;
     std::vector<DROP_DIR> falls;
     /// Set or lifted.
     std::optional<bool> focus;
+
     /// One of these spawn lines turns.
     Stage::SpawnLine Stage::*line = nullptr;
     int lineIndex = 0;
 
-    void ApplyTo(Stage& stage, int index) const {
-        std::vector<PanelData>& layers = stage.panels[index].listinfo;
-        if (lifted) layers.pop_back();
-        if (laid) layers.push_back(*laid);
-        if (piece) std::tie(stage.items[index], stage.colors[index]) = *piece;
-        if (!falls.empty()) stage.DropDirs[index] = falls;
-        if (focus) *focus ? stage.focus.push_back(index) : void(std::erase(stage.focus, index));
+    void ApplyTo(Stage& stage, int (*indexOf)(CellPosition)) const {
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const int index = indexOf(path[i]);
+            std::vector<PanelData>& layers = stage.panels[index].listinfo;
+            if (lifted) layers.pop_back();
+            if (laid) layers.push_back(*laid);
+            if (number) layers.back().value = *number;
+            if (i < belts.size())
+                layers.push_back({PanelType::ConveyerBelt, PanelComp::kNoDefence, 0, ToJson(belts[i])});
+            if (piece) std::tie(stage.items[index], stage.colors[index]) = *piece;
+            if (!falls.empty()) stage.DropDirs[index] = falls;
+            if (focus) *focus ? stage.focus.push_back(index) : void(std::erase(stage.focus, index));
+        }
         if (line) (stage.*line)[lineIndex] = !(stage.*line)[lineIndex];
     }
 };
 
 // A shipped stage with falls, warps, food and its exit, spawn lines of two kinds, goals, moves, stars and spawn
 // settings; the editor is worked as an author works it, once for each kind of edit, and the saved file must hold each
-// edit and nothing else changed. No shipped stage has fixed colours or focus marks, so this one is given some.
+// edit and nothing else changed. No shipped stage has fixed colours or focus marks, so this one is given some; it has
+// no belt, so one is laid.
 TEST_F(EditorFileTest, EveryKindOfEditIsSavedAndTheRestOfTheFileKept) {
     Stage stage = *DataManager::LoadFromFile<Stage>(MARZIPAN_SOURCE_DIR "/data/Assets/Data/Stage/A/213.txt");
     ASSERT_TRUE(stage.isUseGravity);
+    // The warps whose numbers are turned below, from their shipped 2.
+    for (const auto& [cell, type] :
+         {std::pair{CellPosition{2, 8}, PanelType::Warp_In}, {{7, 8}, PanelType::Warp_Out}}) {
+        const PanelData* warp = StageGrid::FindLayer(stage, IndexOf(cell), type);
+        ASSERT_TRUE(warp && warp->value == 2) << NameOf(type);
+    }
     stage.colors[IndexOf({2, 1})] = ColorType::RED;
     stage.items[IndexOf({3, 1})] = ItemType::Bomb;
     stage.colors[IndexOf({3, 1})] = ColorType::GREEN;
@@ -107,45 +130,83 @@ TEST_F(EditorFileTest, EveryKindOfEditIsSavedAndTheRestOfTheFileKept) {
     ASSERT_THAT(Status(), HasSubstr("Loaded"));
 
     using enum ItemType;
+    using enum ConveyerBeltType;
+    using enum ConveyerBeltDir;
+    const int beltStart = IndexOf({0, 6});
     const Edit edits[] = {
-        {.group = "Ice_Cage", .stroke = Stroke::Paint, .cell = {2, 3}, .laid = PanelData{PanelType::Ice_Cage, 1}},
-        {.group = "FoodArrive", .stroke = Stroke::Erase, .cell = {5, 0}, .lifted = true},
+        {.group = "Ice_Cage", .stroke = Stroke::Paint, .path = {{2, 3}}, .laid = PanelData{PanelType::Ice_Cage, 1}},
+        {.group = "FoodArrive", .stroke = Stroke::Erase, .path = {{5, 0}}, .lifted = true},
         {.group = "Ring",
          .entry = "Ring, 4",
          .stroke = Stroke::Paint,
-         .cell = {3, 5},
+         .path = {{3, 5}},
          .laid = PanelData{PanelType::Ring, 4},
          .piece = {{None, ColorType::None}}},
-        {.group = "Donut", .stroke = Stroke::Paint, .cell = {3, 4}, .piece = {{Donut, ColorType::None}}},
+        {.group = "Donut", .stroke = Stroke::Paint, .path = {{3, 4}}, .piece = {{Donut, ColorType::None}}},
         {.group = "Normal",
          .entry = "Normal, BLUE",
          .stroke = Stroke::Paint,
-         .cell = {2, 1},
+         .path = {{2, 1}},
          .piece = {{Normal, ColorType::BLUE}}},
-        {.group = "Normal", .stroke = Stroke::EraseBare, .cell = {6, 6}, .piece = {{None, ColorType::None}}},
-        {.group = "DropDir", .entry = "DropDir, L", .stroke = Stroke::Repaint, .cell = {0, 5}, .falls = {DROP_DIR::L}},
-        {.group = "DropDir", .stroke = Stroke::Erase, .cell = {6, 2}, .falls = {DROP_DIR::U}},
+        {.group = "Normal", .stroke = Stroke::EraseBare, .path = {{6, 6}}, .piece = {{None, ColorType::None}}},
+        {.group = "DropDir",
+         .entry = "DropDir, L",
+         .stroke = Stroke::Repaint,
+         .path = {{0, 5}},
+         .falls = {DROP_DIR::L}},
+        {.group = "DropDir", .stroke = Stroke::Erase, .path = {{6, 2}}, .falls = {DROP_DIR::U}},
         {.buttons = {"Spawn FOOD 4"}, .line = &Stage::foodSpawnLine, .lineIndex = 4},
         {.buttons = {"ToggleSwitch", "Spawn DEFAULT 3"}, .line = &Stage::defaultSpawnLineY, .lineIndex = 3},
-        {.group = "Focus", .stroke = Stroke::Erase, .cell = {1, 1}, .focus = false},
-        {.group = "Focus", .stroke = Stroke::Paint, .cell = {7, 4}, .focus = true},
+        {.group = "Focus", .stroke = Stroke::Erase, .path = {{1, 1}}, .focus = false},
+        {.group = "Focus", .stroke = Stroke::Paint, .path = {{7, 4}}, .focus = true},
+        // Up at an entrance, down at an exit, so that the two differ from each other and from their pair.
+        {.stroke = Stroke::TurnNumber, .path = {{2, 8}}, .notches = 3, .number = 5},
+        {.stroke = Stroke::TurnNumber, .path = {{7, 8}}, .notches = -1, .number = 1},
+        {.group = "ConveyerBelt",
+         .stroke = Stroke::Paint,
+         .path = {{0, 6}, {1, 6}, {1, 7}},
+         .belts = {{Start, Left, Right, beltStart}, {Mid, Left, Bottom, beltStart}, {End, Top, Right, beltStart}}},
+        // Both of its ends, each a quarter the other way.
+        {.stroke = Stroke::Turn,
+         .path = {{0, 6}},
+         .notches = 1,
+         .lifted = true,
+         .belts = {{Start, Bottom, Right, beltStart}}},
+        {.stroke = Stroke::Turn,
+         .path = {{1, 7}},
+         .notches = -1,
+         .lifted = true,
+         .belts = {{End, Top, Bottom, beltStart}}},
     };
     Stage expected = stage;
     for (const Edit& edit : edits) {
         for (const std::string& button : edit.buttons) Click(button);
         if (!edit.group.empty()) Pick(edit.group, edit.entry);
-        if (edit.stroke == Stroke::EraseBare) SetKey(Key::LeftControl, true);
+        const bool control = edit.stroke == Stroke::EraseBare || edit.stroke == Stroke::TurnNumber;
+        if (control) SetKey(Key::LeftControl, true);
         if (edit.stroke == Stroke::Erase || edit.stroke == Stroke::EraseBare || edit.stroke == Stroke::Repaint)
-            Erase({edit.cell});
-        if (edit.stroke == Stroke::Paint || edit.stroke == Stroke::Repaint) Paint({edit.cell});
-        if (edit.stroke == Stroke::EraseBare) SetKey(Key::LeftControl, false);
-        edit.ApplyTo(expected, IndexOf(edit.cell));
+            Erase(edit.path);
+        if (edit.stroke == Stroke::Paint || edit.stroke == Stroke::Repaint) Paint(edit.path);
+        for (const CellPosition cell : edit.path) {
+            for (int notch = 0; notch < std::abs(edit.notches); ++notch) Wheel(cell, edit.notches < 0 ? -1 : 1);
+        }
+        if (control) SetKey(Key::LeftControl, false);
+        edit.ApplyTo(expected, IndexOf);
     }
     Click("Save");
     ASSERT_THAT(Status(), testing::StartsWith("Saved"));
 
-    auto stored = EntriesOf(Stored());
+    const Stage saved = Stored();
+    auto stored = EntriesOf(saved);
     for (const auto& [entry, text] : EntriesOf(expected)) EXPECT_EQ(stored[entry], text) << entry;
+
+    // Both texts above come from one writer, so a side of a belt that it leaves out is missing from both. Each belt is
+    // also read back against the edits' own account of it.
+    std::map<int, ConveyerBeltInfo> belts;
+    for (const Edit& edit : edits) {
+        for (std::size_t i = 0; i < edit.belts.size(); ++i) belts[IndexOf(edit.path[i])] = edit.belts[i];
+    }
+    for (const auto& [index, belt] : belts) EXPECT_EQ(Belt(saved, index), Describe(belt)) << "cell " << index;
 }
 
 TEST_F(EditorFileTest, WhatThePaletteLacksIsReportedAndKept) {
