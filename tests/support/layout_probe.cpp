@@ -256,12 +256,13 @@ private:
 
         if (object.GetLayer() == Layer::Interface) {
             if (const SceneObject* frame = FrameChild(object)) {
-                from.frame = static_cast<int>(m_parts.size());
                 const UISprite& sprite = *frame->Get<UISprite>();
                 // A frame, as a panel, leaves ink all over its rectangle.
                 if (Add(LayoutPart::Kind::Frame, *frame, sprite.LocalRect(), from, sprite.depth, path + "/frame",
-                        from.toWorld * frame->LocalTransform()))
+                        from.toWorld * frame->LocalTransform())) {
+                    from.frame = static_cast<int>(m_parts.size() - 1);
                     m_parts.back().ink = {m_parts.back().rect};
+                }
             }
             AddParts(object, from);
         }
@@ -295,7 +296,8 @@ private:
                 // Added as a frame by its parent, so that what it holds knows it, and drawn here, in the tree's
                 // order, over what its parent holds before it.
                 if (IsFrame(object)) {
-                    m_orders[from.frame].index = m_drawn++;
+                    if (from.frame >= 0 && m_parts[from.frame].object == &object)
+                        m_orders[from.frame].index = m_drawn++;
                     continue;
                 }
                 if (!sprite->sprite || sprite->color.a <= 0) continue;

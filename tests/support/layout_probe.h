@@ -30,7 +30,8 @@ struct LayoutPart {
     /// The scrolling list whose rows it belongs to, if any.
     const SceneObject* list = nullptr;
     /// For a text: where each of its lines, as wrapped and shrunk, leaves ink. For a picture: where it leaves ink, as
-    /// runs of opaque blocks.
+    /// runs of opaque blocks. A panel or a frame leaves ink all over. What a cut-out in front of it cuts away is not
+    /// ink.
     std::vector<Rect> ink;
 };
 
