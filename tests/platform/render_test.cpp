@@ -149,6 +149,38 @@ TEST_F(RenderTest, PagesThatMadeWayForOthersComeBack) {
     EXPECT_THAT(At(95, 95), Looks(kBlack));
 }
 
+TEST_F(RenderTest, AnotherSceneFreesThePagesThatItDoesNotDraw) {
+    const auto scene = [](const char* picture) {
+        return [picture](SceneObject& root) {
+            for (Layer layer : {Layer::World, Layer::Interface})
+                Scene::Current().GetCamera(layer).orthographicSize = 100;
+            root.Add<UISprite>(picture, Vector2(200));
+        };
+    };
+    app.RegisterScene("title", scene("bg_title"));
+    app.RegisterScene("circle", scene("circle"));
+    // Kept objects stay with their pages, also those that they draw only as a mask.
+    SceneObject& kept = Scene::Current().KeptRoot().AddChild("Kept", Vector2(80));
+    auto& piece = kept.Add<SpriteRenderer>(FindSprite("piece_red"));
+    piece.size = Vector2(20);
+    auto& mask = kept.Add<SpriteMask>();
+    mask.sprite = FindSprite("fx_glow");
+    piece.mask = &mask;
+    app.LoadScene("title");
+    app.Step();
+    const Color title = At(0, 0);
+    EXPECT_EQ(stats.texturesHeld, 3);
+
+    app.LoadScene("circle");
+    app.Step();
+    EXPECT_THAT(At(0, 0), Looks(kWhite));
+    EXPECT_EQ(stats.texturesHeld, 3) << "the circle's page and the kept piece's two, never the title's beside them";
+    EXPECT_EQ(stats.texturesLoaded, 1) << "the kept piece's pages stay";
+    app.LoadScene("title");
+    app.Step();
+    EXPECT_THAT(At(0, 0), Looks(title));
+}
+
 TEST_F(RenderTest, TextHasASharpEdgeAndItsOutlineAtAnyScale) {
     auto& text = Root().AddChild("Text").Add<TextMesh>();
     text.SetText("I");

@@ -76,6 +76,7 @@ struct Renderer::Pipeline {
     TextureCache textures;
     std::optional<Shader> shaders[2][2];
     GLuint vertexBuffer = 0;
+    int sceneLoads = 0;  ///< Of the scene that the last frame drew.
 };
 
 Renderer::Renderer() : m_pipeline(std::make_unique<Pipeline>()) {
@@ -95,6 +96,8 @@ Renderer::Stats Renderer::Draw(Scene& scene) {
     Stats stats;
     stats.cpuMilliseconds = MillisecondsOf([&] { pipeline.painter.Paint(scene, pipeline.list); });
     pipeline.textures.BeginFrame(pipeline.list);
+    // The pages of a scene that is gone would stay until the budget is full, beside those that the new one loads.
+    if (std::exchange(pipeline.sceneLoads, scene.Loads()) != scene.Loads()) pipeline.textures.FreeUndrawn();
     const std::span<const DrawList::Shape> shapes = pipeline.UncoveredShapes();
     stats.cpuMilliseconds += MillisecondsOf([&] { pipeline.batcher.Build(shapes, pipeline.list.vertices); });
     stats.shapes = static_cast<int>(shapes.size());
@@ -109,6 +112,9 @@ Renderer::Stats Renderer::Draw(Scene& scene) {
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
         ++stats.drawCalls;
     }
+    const TextureCache::Counts textures = pipeline.textures.FrameCounts();
+    stats.texturesHeld = textures.mostHeld;
+    stats.texturesLoaded = textures.loaded;
     return stats;
 }
 

@@ -15,6 +15,8 @@ public:
         int drawCalls = 0;
         int shapes = 0;
         double cpuMilliseconds = 0;  ///< Walking, sorting and batching, without the driver.
+        int texturesHeld = 0;        ///< The most on the graphics device at once during the frame.
+        int texturesLoaded = 0;      ///< Put there during the frame.
     };
 
     Renderer();

@@ -113,7 +113,11 @@ TextureCache::~TextureCache() {
 const TextureCache::Resident& TextureCache::Use(const Texture& texture) {
     if (!m_residents.contains(&texture)) MakeRoom(texture.size.x * texture.size.y);
     Resident& resident = m_residents[&texture];
-    if (resident.name == 0) Create(texture, resident);
+    if (resident.name == 0) {
+        Create(texture, resident);
+        ++m_counts.loaded;
+        m_counts.mostHeld = std::max(m_counts.mostHeld, static_cast<int>(m_residents.size()));
+    }
     if (resident.revision != texture.revision) {
         const int rows = FilledRows(texture);
         glBindTexture(GL_TEXTURE_2D, resident.name);
@@ -128,11 +132,27 @@ const TextureCache::Resident& TextureCache::Use(const Texture& texture) {
 
 void TextureCache::BeginFrame(const DrawList& list) {
     ++m_frame;
+    m_counts = {};
+    const auto keep = [&](const Texture* texture) {
+        if (const auto found = m_residents.find(texture); found != m_residents.end()) found->second.lastFrame = m_frame;
+    };
     const Texture* last = nullptr;
     for (const DrawList::Shape& shape : list.shapes) {
-        if (std::exchange(last, shape.material.texture) == shape.material.texture) continue;
-        if (const auto found = m_residents.find(last); found != m_residents.end()) found->second.lastFrame = m_frame;
+        if (std::exchange(last, shape.material.texture) != shape.material.texture) keep(last);
     }
+    for (const Stencil& stencil : list.stencils) keep(stencil.texture);
+}
+
+void TextureCache::FreeUndrawn() {
+    std::erase_if(m_residents, [&](const auto& entry) {
+        if (entry.second.lastFrame == m_frame) return false;
+        glDeleteTextures(1, &entry.second.name);
+        return true;
+    });
+}
+
+TextureCache::Counts TextureCache::FrameCounts() const {
+    return {std::max(m_counts.mostHeld, static_cast<int>(m_residents.size())), m_counts.loaded};
 }
 
 void TextureCache::MakeRoom(float texels) {

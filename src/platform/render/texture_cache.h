@@ -17,6 +17,11 @@ public:
         int revision = 0;
         int lastFrame = 0;
     };
+    /// Of the frame so far.
+    struct Counts {
+        int mostHeld = 0;  ///< Textures on the device at once.
+        int loaded = 0;
+    };
 
     TextureCache() = default;
     TextureCache(const TextureCache&) = delete;
@@ -27,12 +32,17 @@ public:
     const Resident& Use(const Texture& texture);
     /// Tells which textures must not make way for others.
     void BeginFrame(const DrawList& list);
+    /// Frees every texture that this frame does not draw. Called before the frame loads what it lacks, it keeps the
+    /// two sets from ever taking memory at once.
+    void FreeUndrawn();
+    Counts FrameCounts() const;
 
 private:
     void MakeRoom(float texels);
 
     std::unordered_map<const Texture*, Resident> m_residents;
     int m_frame = 0;
+    Counts m_counts;
 };
 
 }  // namespace marzipan

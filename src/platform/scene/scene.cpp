@@ -28,6 +28,7 @@ void Scene::Load(std::string name, const Builder& build) {
     m_root = MakeRoot(std::move(name));
     build(*m_root);
     m_root->Wake();
+    ++m_loads;
 }
 
 void Scene::Unload(std::unique_ptr<SceneObject>& root) {

@@ -22,6 +22,8 @@ public:
     static Scene& Current() { return *s_current; }
 
     const std::string& Name() const { return m_root->name; }
+    /// Goes up whenever other content is loaded, so that what is kept for the content can tell that it is gone.
+    int Loads() const { return m_loads; }
     /// Everything below this is destroyed when another scene is loaded.
     SceneObject& Root() { return *m_root; }
     /// Objects moved below this stay when another scene is loaded.
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<SceneObject> m_root;
     std::unique_ptr<SceneObject> m_keptRoot;
     std::unique_ptr<SceneObject> m_prototypes;
+    int m_loads = 0;
 };
 
 }  // namespace marzipan
