@@ -10,6 +10,7 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/image.h"
 #include "platform/render/masks.h"
+#include "platform/render/scene_painter.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/input.h"
@@ -34,15 +35,14 @@ constexpr float kButtonMargin = 6;
 /// frame may swell and shrink.
 constexpr float kOffCentre = 8;
 
-/// Where a drawable comes in the drawing: as the painter orders them.
-struct DrawOrder {
-    int groupDepth = 0;
-    int depth = 0;
-    float nearness = 0;
-    std::size_t index = 0;
+/// Sprites are packed at twice the layout size.
+constexpr int kTexelsPerUnit = 2;
+/// Texels on a side of one block of a picture's ink, and the same in layout units.
+constexpr int kInkBlockTexels = 4;
+constexpr float kInkBlock = static_cast<float>(kInkBlockTexels) / kTexelsPerUnit;
 
-    friend auto operator<=>(const DrawOrder&, const DrawOrder&) = default;
-};
+/// Where a drawable comes in the drawing: as the painter orders them.
+using DrawOrder = ScenePainter::Order;
 
 /// What an object takes over from those above it.
 struct Inherited {
@@ -94,8 +94,7 @@ public:
     }
 
 private:
-    /// Texels on a side of one block, at twice the layout size: two layout units.
-    static constexpr int kBlock = 4;
+    static constexpr int kBlock = kInkBlockTexels;
     /// Less opaque than this is a shadow or a glow, which may lie over anything.
     static constexpr std::uint8_t kOpaque = 128;
 
@@ -209,37 +208,22 @@ private:
     }
 
     /// A cut-out in what lies behind it: what it cuts leaves no ink in its hole.
-    struct Hole {
-        DrawOrder order;
-        float reach;
-        Rect pixels;
-    };
-
     void NoteHoles(const SceneObject& object, const Inherited& from) {
         if (object.GetLayer() != Layer::Interface) return;
         for (const auto& component : object.Components()) {
             const auto* mask = dynamic_cast<const QuadMask*>(component.get());
             if (!mask || !mask->IsLive()) continue;
-            // As the painter rounds it, to whole pixels.
-            constexpr float kJustUnderHalf = 0.49f;
-            const Rect pixels = Pixels(mask->rect, from);
-            m_holes.push_back(
-                {{from.groupDepth, mask->depth, -from.toWorld.origin.z - from.toWorld.zScale * mask->z, 0},
-                 mask->reach,
-                 {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}});
+            const DrawOrder order{Layer::Interface, from.groupDepth, mask->depth, -from.toWorld.origin.z, 0};
+            m_holes.push_back(ScenePainter::Hole::Of(*mask, order, from.toWorld, m_worldToScreen));
         }
     }
 
-    /// Takes out of each part's ink what the holes in front of it cut away, as the painter does: a hole cuts what is
-    /// drawn behind it, within its reach, at its group depth and at no lower a depth than its own.
+    /// Takes out of each part's ink what the holes in front of it cut away, as the painter does.
     void CutHoles() {
-        for (const Hole& hole : m_holes) {
+        for (const ScenePainter::Hole& hole : m_holes) {
             const Rect units = ToUnits(hole.pixels, m_pixelsPerUnit);
             for (std::size_t i = 0; i < m_parts.size(); ++i) {
-                const DrawOrder& order = m_orders[i];
-                if (hole.order.groupDepth != order.groupDepth || hole.order.depth > order.depth ||
-                    hole.order.nearness <= order.nearness || hole.order.nearness - hole.reach > order.nearness)
-                    continue;
+                if (!hole.Cuts(m_orders[i])) continue;
                 std::vector<Rect> left;
                 for (const Rect& ink : m_parts[i].ink) Subtract(ink, units, left);
                 m_parts[i].ink = std::move(left);
@@ -342,14 +326,16 @@ private:
             kind = LayoutPart::Kind::TouchLayer;
         m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0, from.groupDepth,
                            kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list});
-        m_orders.push_back({from.groupDepth, depth, -toWorld.origin.z, m_drawn++});
+        // A frame is drawn where the walk meets it, after its parent's own parts.
+        m_orders.push_back({Layer::Interface, from.groupDepth, depth, -toWorld.origin.z,
+                            kind == LayoutPart::Kind::Frame ? 0 : m_drawn++});
         return true;
     }
 
     const SceneObject* m_view;
     std::vector<LayoutPart>& m_parts;
     std::vector<DrawOrder> m_orders;
-    std::vector<Hole> m_holes;
+    std::vector<ScenePainter::Hole> m_holes;
     /// How many drawables the painter has met so far, walking the tree: it draws those of one depth in that order.
     std::size_t m_drawn = 0;
     float m_pixelsPerUnit;
@@ -388,13 +374,6 @@ std::string Overhang(const Rect& inner, const Rect& outer) {
 bool Meet(const Rect& a, const Rect& b) {
     const Rect common = Intersection(a, b);
     return common.max.x - common.min.x > kTolerance && common.max.y - common.min.y > kTolerance;
-}
-
-bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-    for (const SceneObject* above = &object; above; above = above->Parent()) {
-        if (above == &ancestor) return true;
-    }
-    return false;
 }
 
 bool Is(const LayoutPart& part, LayoutPart::Kind kind) {
@@ -498,8 +477,12 @@ std::optional<float> RoomBeside(const LayoutPart& text, const LayoutPart& pictur
     return std::max(b.min.x - a.max.x, a.min.x - b.max.x);
 }
 
+/// Names any part.
+constexpr std::string_view kAny = "*";
+
 /// Whether `path` names `names`, one or more whole names in a row, anywhere along it; of names parted by '|', any.
 bool Names(std::string_view path, std::string_view names) {
+    if (names == kAny) return true;
     if (const std::size_t bar = names.find('|'); bar != std::string_view::npos)
         return Names(path, names.substr(0, bar)) || Names(path, names.substr(bar + 1));
     for (std::size_t at = path.find(names); at != std::string_view::npos; at = path.find(names, at + 1)) {
@@ -545,12 +528,13 @@ struct Side {
 struct OnPurpose {
     /// The one drawn later, and the one under it.
     Side over, under;
-    /// Both lie in one object of this name; empty for any.
+    /// Both lie in the nearest object above the one over that has one of these names; empty for anywhere.
     std::string_view within;
     /// Only over what a shade dims behind the window that `over` belongs to.
     bool dimmed = false;
-    /// How much of the height of the part under it, from its bottom, the one over it may cover.
-    float upTo = 1;
+    /// Where on the part under it the one over it may meet it, in shares of the width and height of its ink from
+    /// their lower left.
+    Rect area{{0, 0}, {1, 1}};
     std::string_view why;
 };
 
@@ -572,20 +556,22 @@ constexpr OnPurpose kOnPurpose[] = {
      .why = "the map's stages and buttons stand in front of its scenery, and of the balloon and butterflies that "
             "drift over it"},
     {.over = {"WorldMap/Butterflies", kPictures},
-     .under = {"Ground", kPictures},
+     .under = {"WorldMap/Ground", kPictures},
      .why = "the butterflies flutter over the map's scenery, behind its buttons"},
     {.over = {"WorldMap/Balloon", kPictures},
-     .under = {"Ground", kPictures},
+     .under = {"WorldMap/Ground", kPictures},
      .why = "the balloon floats over the map's scenery, behind its buttons"},
     {.over = {"mission_window/Body/Band/banner", kPanels},
      .under = {"mission_window/Body/Band/guide_talk", kPictures},
-     .upTo = 0.35f,
-     .why = "the chef of the goals stands behind their band, which hides his feet"},
+     .area = {{0, 0}, {1, 0.35f}},
+     .why = "the chef of the goals stands behind their band, which hides his legs"},
     {.over = {"mission_window/Body/Band/ribbon", kPanels},
      .under = {"mission_window/Body/Band/banner", kPanels},
+     .area = {{0, 0.75f}, {1, 1}},
      .why = "the goals' title is on a ribbon across the top edge of their band"},
     {.over = {"Offer/Badge", kPanels},
      .under = {"Offer/panel_gold|Offer/panel", kPanels},
+     .area = {{0, 0.5f}, {0.5f, 1}},
      .why = "a product's badge is pinned across the top left corner of its card"},
     {.over = {"Look", kPictures | kPanels},
      .under = {"Look", kPictures | kPanels},
@@ -593,9 +579,12 @@ constexpr OnPurpose kOnPurpose[] = {
      .why = "a button's face is drawn in layers: its plate, its icon and its marks"},
     {.over = {"coin", kPictures},
      .under = {"pill|round_rect", kPanels},
+     .within = "Purse|Body",
+     .area = {{0, 0}, {0.3f, 1}},
      .why = "a purse's coin sits on the end of the pill that holds its amount"},
     {.over = {"TopBar/Moves", kPictures},
      .under = {"TopBar/hud_bar", kPanels},
+     .area = {{0.3f, 0}, {0.7f, 1}},
      .why = "the moves disc hangs from the middle of the top bar"},
     {.over = {"Mill", kPictures},
      .under = {"Mill", kPictures},
@@ -614,23 +603,24 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "Board",
      .why = "a page of how to play draws a little board: pieces on their tiles, and the finger over them"},
     {.over = {"CoinFlight", kPictures},
-     .under = {"Interface", kDrawn},
+     .under = {kAny, kDrawn},
      .why = "coins fly over everything on their way to the count that they add to"},
     {.over = {"Tutorial/Page/Front/TalkBox", kPictures | kPanels},
      .under = {"Display/BottomBar", kPictures | kPanels, "Count|Plus"},
      .why = "a lesson's talk box may stand over the buttons of the bottom bar while the lesson holds the game, but "
             "not over what the player reads there: the boosters' counts and their badges"},
     {.over = {"frame", kFrames},
-     .under = {"Interface", kDrawn},
+     .under = {kAny, kDrawn},
      .dimmed = true,
      .why = "a window covers what it is opened over, which its shade dims"},
     {.over = {"Head", kDrawn},
-     .under = {"Interface", kDrawn},
+     .under = {kAny, kDrawn},
      .dimmed = true,
      .why = "a window's head, its ribbon and close button, sits on its frame's edge, over what the window is opened "
             "over"},
     {.over = {"Head", kDrawn},
      .under = {"frame", kFrames},
+     .within = "Body",
      .why = "a window's head, its ribbon and close button, sits on its frame's edge"},
 };
 
@@ -641,10 +631,10 @@ static_assert(std::ranges::all_of(kOnPurpose,
                                   }),
               "each overlap on purpose names both sides, their kinds and its reason");
 
-/// The object of that name above `object`, or null.
-const SceneObject* Above(const SceneObject& object, std::string_view name) {
+/// The nearest object above `object` that has one of those names, or null.
+const SceneObject* Above(const SceneObject& object, std::string_view names) {
     for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
-        if (above->name == name) return above;
+        if (Names(above->name, names)) return above;
     }
     return nullptr;
 }
@@ -652,8 +642,9 @@ const SceneObject* Above(const SceneObject& object, std::string_view name) {
 /// Whether all of the ink `top` lies on the ink `bottom`. Each is drawn in blocks of `kInkBlock`, whose edges need not
 /// meet: an edge of `top` may lie that far past one of `bottom`.
 bool StandsOn(const std::vector<Rect>& top, const std::vector<Rect>& bottom) {
-    constexpr float kInkBlock = 2, kMostBare = 1;  // layout units, and their square
+    constexpr float kMostBare = 1;  // square layout units
     std::vector<Rect> bare, left;
+    float area = 0;
     for (const Rect& ink : top) {
         bare = {ink};
         for (const Rect& under : bottom) {
@@ -664,10 +655,11 @@ bool StandsOn(const std::vector<Rect>& top, const std::vector<Rect>& bottom) {
             std::swap(bare, left);
             if (bare.empty()) break;
         }
-        float area = 0;
+        // A piece thinner than rounding lies where the two edges meet, unless the run is that thin itself, as the
+        // runs of a small picture are.
+        const float sliver = std::min({kTolerance, ink.Size().x, ink.Size().y});
         for (const Rect& piece : bare) {
-            // Thinner than rounding: where the two edges meet.
-            if (std::min(piece.Size().x, piece.Size().y) >= kTolerance) area += piece.Size().x * piece.Size().y;
+            if (std::min(piece.Size().x, piece.Size().y) >= sliver) area += piece.Size().x * piece.Size().y;
         }
         if (area > kMostBare) return false;
     }
@@ -750,9 +742,14 @@ private:
                 !Meet(InkHull(over), InkHull(under)) || (!inView && !IsWithin(*under.object, m_view)))
                 continue;
             const std::optional<Rect> contact = Contact(over, under);
-            if (!contact || StandsOn(over.ink, under.ink) || IsOnPurpose(over, under, *contact)) continue;
+            // A line of text leaves ink all along its box, but a part on it still covers its letters.
+            const bool text = Is(under, LayoutPart::Kind::Text);
+            if (!contact ||
+                (text ? Is(over, LayoutPart::Kind::Text) && Repeats(over, under) : StandsOn(over.ink, under.ink)) ||
+                IsOnPurpose(over, under, *contact))
+                continue;
             Fault("{} {} {}{}", Describe(over), StandsOn(under.ink, over.ink) ? "hides" : "lies over",
-                  Is(under, LayoutPart::Kind::Text) ? "the ink of " : "", Describe(under));
+                  text ? "the ink of " : "", Describe(under));
         }
     }
 
@@ -761,7 +758,8 @@ private:
             if (!rule.over.Holds(over) || !rule.under.Holds(under)) return false;
             if (rule.dimmed && !Between(over, under, IsShade)) return false;
             const Rect& ink = InkHull(under);
-            if (contact.max.y > ink.min.y + rule.upTo * ink.Size().y + kTolerance) return false;
+            const Rect area{ink.min + rule.area.min * ink.Size(), ink.min + rule.area.max * ink.Size()};
+            if (!Holds({area.min - kTolerance, area.max + kTolerance}, contact)) return false;
             if (rule.within.empty()) return true;
             const SceneObject* group = Above(*over.object, rule.within);
             return group && IsWithin(*under.object, *group);
@@ -793,11 +791,12 @@ private:
             if ((Is(part, LayoutPart::Kind::Panel) || Is(part, LayoutPart::Kind::Frame)) && Meet(part.rect, meeting))
                 hiders.push_back(part.rect);
         }
+        // The runs of a small picture may each be thinner than rounding: what counts is all that they meet.
         std::optional<Rect> contact;
         for (const Rect& top : over.ink) {
-            if (!Meet(top, meeting)) continue;
+            if (!Overlap(top, meeting)) continue;
             for (const Rect& bottom : under.ink) {
-                if (!Meet(top, bottom)) continue;
+                if (!Overlap(top, bottom)) continue;
                 const Rect common = Intersection(top, bottom);
                 if (std::ranges::any_of(hiders, [&common](const Rect& hider) { return Covers(hider, common); }))
                     continue;
@@ -805,6 +804,7 @@ private:
                     contact ? Rect{glm::min(contact->min, common.min), glm::max(contact->max, common.max)} : common;
             }
         }
+        if (contact && std::min(contact->Size().x, contact->Size().y) <= kTolerance) return {};
         return contact;
     }
 
@@ -962,6 +962,13 @@ private:
 };
 
 }  // namespace
+
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
 
 std::vector<LayoutPart> ProbeLayout(const SceneObject& view) {
     std::vector<LayoutPart> parts;

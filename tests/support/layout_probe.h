@@ -35,6 +35,9 @@ struct LayoutPart {
     std::vector<Rect> ink;
 };
 
+/// Whether `object` is `ancestor` or lies below it.
+bool IsWithin(const SceneObject& object, const SceneObject& ancestor);
+
 /// All of a screen or a window that can be seen now.
 std::vector<LayoutPart> ProbeLayout(const SceneObject& view);
 

@@ -498,6 +498,12 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
              view.Picture("coin", {.x = 40, .width = 40, .height = 40});
          },
          {"picture Interface/Case/coin", "lies over the ink of text Interface/Case/Text"}},
+        {"a small picture on a line of text",
+         [](const Pane& view) {
+             view.Label("Text", {.literal = "Hello there", .width = 300});
+             view.Picture("coin", {.width = 14, .height = 14});
+         },
+         {"picture Interface/Case/coin", "lies over the ink of text Interface/Case/Text"}},
         {"two pictures on each other",
          [](const Pane& view) {
              view.Picture("coin", {.width = 60, .height = 60});

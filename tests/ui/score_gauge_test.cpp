@@ -31,6 +31,8 @@ namespace marzipan {
 namespace {
 
 constexpr int kFreeStage = 2;
+/// The gauge reckons in floats, which past this tell one point of score from the next no more.
+constexpr std::int64_t kExactInFloat = std::int64_t{1} << 24;
 constexpr std::size_t kStars = 3;
 /// Layout units that two markers side by side may share where the screen rounds them to its pixels.
 constexpr float kTolerance = 0.5f;
@@ -176,11 +178,15 @@ GaugeReport MeasureGauge(Driver& driver, UI_ThreeMatch& display) {
         sockets[i] = *socket;
     }
 
-    // The score rises through each star's score, then far past the third's.
+    // The score rises through each star's score, a point short of it first, then far past the third's.
     const StarScores scores = ScoresOf(*MatchManager::Instance->m_CSD);
     if (scores[2] > kHighScore) return {{"the third star is worth more than the test's high score"}};
     std::vector<std::int64_t> drives{kHighScore};
-    for (std::size_t i = 0; i < kStars; ++i) drives.push_back(std::max(LightingScore(scores, i), std::int64_t{1}));
+    for (std::size_t i = 0; i < kStars; ++i) {
+        const std::int64_t lighting = std::max(LightingScore(scores, i), std::int64_t{1});
+        drives.push_back(lighting);
+        if (lighting > 1 && lighting <= kExactInFloat) drives.push_back(lighting - 1);
+    }
     std::ranges::sort(drives);
     drives.erase(std::ranges::unique(drives).begin(), drives.end());
 

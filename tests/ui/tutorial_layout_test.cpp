@@ -89,13 +89,6 @@ Rect OnScreen(const UIWidget& widget) {
     return OnScreen(widget.Object(), widget.LocalRect());
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& ancestor) {
-    for (const SceneObject* above = &object; above; above = above->Parent()) {
-        if (above == &ancestor) return true;
-    }
-    return false;
-}
-
 std::string Describe(const Rect& rect) {
     return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
 }
@@ -185,16 +178,24 @@ protected:
         const auto inPixels = [pixelsPerUnit](const Rect& units) {
             return Rect{units.min * pixelsPerUnit, units.max * pixelsPerUnit};
         };
+        const UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+        const auto isBadge = [&display](const LayoutPart& part) {
+            for (int booster = 0; booster < kBoosterKinds; ++booster) {
+                if (IsWithin(*part.object, display.m_cashItemLabels[booster]->Object()) ||
+                    IsWithin(*part.object, *display.m_cashItemPlus[booster]))
+                    return true;
+            }
+            return false;
+        };
         std::vector<Part> readings;
-        for (const LayoutPart& part : ProbeLayout(*UI_ThreeMatch::Instance->m_threeMatchObject)) {
+        for (const LayoutPart& part : ProbeLayout(*display.m_threeMatchObject)) {
             if (part.kind == LayoutPart::Kind::Text) {
                 const std::string name =
                     fmt::format("the text \"{}\" of {}", part.object->Get<UILabel>()->GetText(), part.path);
                 for (const Rect& ink : part.ink) readings.push_back({name, inPixels(ink)});
             } else if (part.path.find("/Gauge/") != std::string::npos) {
                 readings.push_back({"the score gauge's " + part.object->name, inPixels(part.rect)});
-            } else if (part.path.find("/Count/") != std::string::npos ||
-                       part.path.find("/Plus/") != std::string::npos) {
+            } else if (isBadge(part)) {
                 readings.push_back({"the booster's badge " + part.path, inPixels(part.rect)});
             }
         }

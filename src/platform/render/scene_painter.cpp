@@ -58,14 +58,9 @@ void ScenePainter::Collect(const SceneObject& object, Inherited from) {
 }
 
 void ScenePainter::Collect(Drawable& drawable, Layer layer, const Inherited& from) {
-    Order order{layer, from.groupDepth, drawable.depth, -from.toWorld.origin.z, m_entries.size()};
+    const Order order{layer, from.groupDepth, drawable.depth, -from.toWorld.origin.z, m_entries.size()};
     if (const QuadMask* mask = drawable.AsQuadMask()) {
-        order.nearness -= from.toWorld.zScale * mask->z;
-        // Whole pixels, or a hair's breadth of what is hidden could show between two masks.
-        const Rect pixels = BoundsOf(mask->rect, WorldToScreen(layer) * from.toWorld);
-        constexpr float kJustUnderHalf = 0.49f;
-        m_holes.push_back(
-            {order, mask->reach, {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}});
+        m_holes.push_back(Hole::Of(*mask, order, from.toWorld, WorldToScreen(layer)));
     } else {
         m_order.push_back(order);
         m_entries.push_back({&drawable, from});
@@ -74,12 +69,23 @@ void ScenePainter::Collect(Drawable& drawable, Layer layer, const Inherited& fro
 
 std::span<const Rect> ScenePainter::HolesBefore(const Order& order) {
     m_cutting.clear();
-    for (const auto& [mask, reach, pixels] : m_holes) {
-        if (mask.layer == order.layer && mask.groupDepth == order.groupDepth && mask.depth <= order.depth &&
-            mask.nearness > order.nearness && mask.nearness - reach <= order.nearness)
-            m_cutting.push_back(pixels);
+    for (const Hole& hole : m_holes) {
+        if (hole.Cuts(order)) m_cutting.push_back(hole.pixels);
     }
     return m_cutting;
+}
+
+ScenePainter::Hole ScenePainter::Hole::Of(const QuadMask& mask, Order order, const Affine& toWorld,
+                                          const Affine& toScreen) {
+    order.nearness -= toWorld.zScale * mask.z;
+    const Rect pixels = BoundsOf(mask.rect, toScreen * toWorld);
+    constexpr float kJustUnderHalf = 0.49f;
+    return {order, mask.reach, {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}};
+}
+
+bool ScenePainter::Hole::Cuts(const Order& drawable) const {
+    return order.layer == drawable.layer && order.groupDepth == drawable.groupDepth && order.depth <= drawable.depth &&
+           order.nearness > drawable.nearness && order.nearness - reach <= drawable.nearness;
 }
 
 }  // namespace marzipan

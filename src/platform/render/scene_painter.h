@@ -7,11 +7,36 @@
 
 namespace marzipan {
 
+class QuadMask;
 class Scene;
 
 /// Turns what is active in a scene into polygons on the screen, from back to front. Needs no graphics device.
 class ScenePainter {
 public:
+    /// Where a drawable comes in the drawing: they are drawn in this order.
+    struct Order {
+        Layer layer;
+        int groupDepth;
+        int depth;
+        float nearness;
+        std::size_t index;  ///< In the order of the tree.
+
+        friend auto operator<=>(const Order&, const Order&) = default;
+    };
+
+    /// Where a quad mask cuts what lies behind it.
+    struct Hole {
+        Order order;
+        float reach;
+        /// Whole pixels, or a hair's breadth of what is hidden could show between two masks.
+        Rect pixels;
+
+        /// The mask of a drawable at `order`, placed by `toWorld` and seen through `toScreen`.
+        static Hole Of(const QuadMask& mask, Order order, const Affine& toWorld, const Affine& toScreen);
+        /// It cuts what is drawn behind it within its reach, on its layer and group depth, and at no lower a depth.
+        bool Cuts(const Order& drawable) const;
+    };
+
     void Paint(Scene& scene, DrawList& list);
 
 private:
@@ -22,23 +47,9 @@ private:
         float alpha = 1;
         Rect clip;
     };
-    struct Order {
-        Layer layer;
-        int groupDepth;
-        int depth;
-        float nearness;
-        std::size_t index;  ///< Into `m_entries`, which are in the order of the tree.
-
-        friend auto operator<=>(const Order&, const Order&) = default;
-    };
     struct Entry {
         Drawable* drawable;
         Inherited from;
-    };
-    struct Hole {
-        Order order;
-        float reach;
-        Rect pixels;
     };
 
     void Collect(const SceneObject& object, Inherited from);

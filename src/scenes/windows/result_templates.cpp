@@ -23,7 +23,7 @@ struct StarPlace {
     float angle;
 };
 
-/// From the frame's top edge, in the order of earning.
+/// From the frame's top edge, in the order of earning. The middle one's points stay below the title's ribbon.
 constexpr std::array<StarPlace, GameResultWindow::kStars> kStarPlaces{{
     {{-152, -138}, 122, 12},
     {{0, -128}, 156, 0},

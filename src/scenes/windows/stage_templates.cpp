@@ -85,6 +85,8 @@ void BuildMissionWindow(SceneObject& root) {
     AddBannerSlide(root, slide.Object(), window);
     const Pane body = slide.Group("Band", {0, kBandY});
 
+    // The chef's hat ends below the top bar at 640 x 1136 under a notch, the tightest shape, and his hand with the
+    // whisk right of the title's ribbon.
     body.Picture("guide_talk", {.x = 214, .y = 204, .scale = 0.63f});
     body.Picture("banner", {.width = kBandWidth, .height = 340});
     body.Picture("ribbon", {.x = -70, .y = 166, .width = 400, .height = 96});
