@@ -195,8 +195,9 @@ void BuildSkipLayer(const Pane& overlay, UI_ThreeMatch& display) {
     const ButtonParts layer =
         overlay.TouchArea("SkipBonus", {.width = kBandWidth, .height = kBandWidth, .silent = true}, {});
     const Pane hint =
-        Pane(*layer.object).Anchored("Hint", ScreenAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight + 30});
-    hint.Picture("pill_dark", {.width = 300, .height = 46});
+        Pane(*layer.object).Anchored("Hint", ScreenAnchor::kBottom, {0, kBottomMargin + kBottomBarHeight + 36});
+    // High enough for the letters that reach below the line, and clear of the bottom bar.
+    hint.Picture("pill_dark", {.width = 300, .height = 60});
     hint.Label("Caption", {.text = Text::TapToSkip, .width = 270, .size = 26, .ink = kSkyInk});
     AddPulse(hint.Object(), 1.06f);
     layer.object->SetActive(false);

@@ -477,6 +477,9 @@ std::optional<float> RoomBeside(const LayoutPart& text, const LayoutPart& pictur
     return std::max(b.min.x - a.max.x, a.min.x - b.max.x);
 }
 
+/// How far a window's head, its ribbon and close button, reaches down onto its frame.
+constexpr float kHeadOnFrame = 64;
+
 /// Names any part.
 constexpr std::string_view kAny = "*";
 
@@ -535,6 +538,8 @@ struct OnPurpose {
     /// Where on the part under it the one over it may meet it, in shares of the width and height of its ink from
     /// their lower left.
     Rect area{{0, 0}, {1, 1}};
+    /// If not 0, how far below the top edge of the part under it the one over it may meet it, in layout units.
+    float belowTop = 0;
     std::string_view why;
 };
 
@@ -573,15 +578,44 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"Offer/panel_gold|Offer/panel", kPanels},
      .area = {{0, 0.5f}, {0.5f, 1}},
      .why = "a product's badge is pinned across the top left corner of its card"},
-    {.over = {"Look", kPictures | kPanels},
+    {.over = {"coin|star|piggy_bank|star_gift", kPictures},
+     .under = {"pill|round_rect", kPanels},
+     .within = "Purse|Body|Look",
+     .area = {{0, 0}, {0.35f, 1}},
+     .why = "a purse's or a counter's picture sits on the left end of the pill that holds its amount"},
+    {.over = {"Gold/Look/badge_green", kPanels},
+     .under = {"Gold/Look/pill|Gold/Look/round_rect", kPanels},
+     .within = "Look",
+     .area = {{0.8f, 0}, {1, 1}},
+     .why = "the gold counter's plus, which opens the shop, is on a badge at the right end of its pill"},
+    {.over = {"Count/badge_green|Plus|Prize", kPictures | kPanels},
      .under = {"Look", kPictures | kPanels},
      .within = "Look",
-     .why = "a button's face is drawn in layers: its plate, its icon and its marks"},
-    {.over = {"coin", kPictures},
-     .under = {"pill|round_rect", kPanels},
-     .within = "Purse|Body",
-     .area = {{0, 0}, {0.3f, 1}},
-     .why = "a purse's coin sits on the end of the pill that holds its amount"},
+     .area = {{0.5f, 0}, {1, 0.5f}},
+     .why = "a button's count, the plus that buys more, or the prize that it offers is on a badge at the lower right "
+            "corner of its face"},
+    {.over = {"Shop/Look/hot_time", kPictures},
+     .under = {"Shop/Look", kPictures},
+     .within = "Look",
+     .area = {{0, 0.5f}, {0.5f, 1}},
+     .why = "the shop's hot-time mark is pinned to the upper left corner of its stall"},
+    {.over = {"ExtraMoves/Look/extra_moves", kPictures},
+     .under = {"ExtraMoves/Look/button_orange", kPanels},
+     .within = "Look",
+     .area = {{0.8f, 0}, {1, 1}},
+     .why = "the moves that a video gives stand over the right end of the button that offers them"},
+    {.over = {"Look/Next", kPictures},
+     .under = {"Look/stage_grey", kPictures},
+     .within = "Look",
+     .why = "the next stage's tile lights up over its grey one"},
+    {.over = {"Board/Pieces", kPictures},
+     .under = {"Board/Tiles", kPictures},
+     .within = "Board",
+     .why = "a page of how to play draws a little board, whose special pieces are a little larger than their tiles"},
+    {.over = {"Board/finger", kPictures},
+     .under = {"Board", kPictures | kPanels},
+     .within = "Board",
+     .why = "the finger on a page of how to play shows the move over the little board"},
     {.over = {"TopBar/Moves", kPictures},
      .under = {"TopBar/hud_bar", kPanels},
      .area = {{0.3f, 0}, {0.7f, 1}},
@@ -598,10 +632,6 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"StarPlace", kPictures},
      .within = "StarPlace",
      .why = "a star that the player wins lands on its empty place"},
-    {.over = {"Board", kPictures},
-     .under = {"Board", kPictures | kPanels},
-     .within = "Board",
-     .why = "a page of how to play draws a little board: pieces on their tiles, and the finger over them"},
     {.over = {"CoinFlight", kPictures},
      .under = {kAny, kDrawn},
      .why = "coins fly over everything on their way to the count that they add to"},
@@ -609,6 +639,10 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"Display/BottomBar", kPictures | kPanels, "Count|Plus"},
      .why = "a lesson's talk box may stand over the buttons of the bottom bar while the lesson holds the game, but "
             "not over what the player reads there: the boosters' counts and their badges"},
+    {.over = {"BottomBar/JellyMonHint", kPictures | kPanels},
+     .under = {"Display/BottomBar", kDrawn},
+     .why = "while a jelly monster waits for the cell to jump to, the boosters cannot be used, and its hint stands over "
+            "them"},
     {.over = {"frame", kFrames},
      .under = {kAny, kDrawn},
      .dimmed = true,
@@ -621,7 +655,8 @@ constexpr OnPurpose kOnPurpose[] = {
     {.over = {"Head", kDrawn},
      .under = {"frame", kFrames},
      .within = "Body",
-     .why = "a window's head, its ribbon and close button, sits on its frame's edge"},
+     .belowTop = kHeadOnFrame,
+     .why = "a window's head, its ribbon and close button, sits on its frame's top edge"},
 };
 
 static_assert(std::ranges::all_of(kOnPurpose,
@@ -760,6 +795,7 @@ private:
             const Rect& ink = InkHull(under);
             const Rect area{ink.min + rule.area.min * ink.Size(), ink.min + rule.area.max * ink.Size()};
             if (!Holds({area.min - kTolerance, area.max + kTolerance}, contact)) return false;
+            if (rule.belowTop > 0 && contact.min.y < ink.max.y - rule.belowTop - kTolerance) return false;
             if (rule.within.empty()) return true;
             const SceneObject* group = Above(*over.object, rule.within);
             return group && IsWithin(*under.object, *group);

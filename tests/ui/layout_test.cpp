@@ -321,6 +321,13 @@ protected:
         display.SetAdBtn(true);
         driver.Wait(kRestFrames);
         Check("stage display (video offer)", display.Object());
+        for (const auto& [hint, what] : {std::pair(display.m_jellyMonText, "stage display (jelly monster's hint)"),
+                                         std::pair(display.m_MatchPause, "stage display (bonus time's hint)")}) {
+            hint->SetActive(true);
+            driver.Wait(2);
+            Check(what, *hint);
+            hint->SetActive(false);
+        }
         CheckStageWindows();
 
         ASSERT_NO_FATAL_FAILURE(StartStage(kFourGoalStage));

@@ -207,7 +207,17 @@ GaugeReport MeasureGauge(Driver& driver, UI_ThreeMatch& display) {
                 fmt::format("at a score of {} the gauge's {} is not drawn", score, drawnTrack ? "fill" : "track"));
             return report;
         }
-        if (!fillStart) fillStart = drawnFill->min.x;
+        if (!fillStart) {
+            fillStart = drawnFill->min.x;
+            // The markers stand on the track, across its middle.
+            for (std::size_t i = 0; i < kStars; ++i) {
+                if (!Meet(sockets[i].Center().y, drawnTrack->Center().y))
+                    faults.push_back(
+                        fmt::format("marker {} stands at a height of {:.1f}, off the track's middle at "
+                                    "{:.1f}",
+                                    i + 1, sockets[i].Center().y, drawnTrack->Center().y));
+            }
+        }
 
         for (std::size_t i = 0; i < kStars; ++i) {
             const std::optional<Rect> lit = DrawnOf(list, star, sockets[i]);

@@ -114,6 +114,14 @@ protected:
         ASSERT_TRUE(driver->WaitUntil([] { return !Tweens::IsTweening(*Tutorial().TalkBox); }));
     }
 
+    /// Gives the player these counts of the boosters, and waits until the bottom bar's badges have popped.
+    void SetBoosters(const std::array<int, kBoosterKinds>& counts) {
+        constexpr int kPopFrames = 40;  // the badge's pop takes half a second
+        Progress().gameAsset.MyItemCnt = counts;
+        for (int booster = 0; booster < kBoosterKinds; ++booster) UI_ThreeMatch::Instance->CashItemUpdate(booster);
+        driver->Wait(kPopFrames);
+    }
+
     /// The cut-outs with their rims, and all that the arrow and the finger pass over in one round of their motions.
     std::vector<Part> Marks() {
         std::vector<Part> marks;
@@ -273,11 +281,18 @@ protected:
             }
             // One over the board shows its cells, which are square.
             if (!shows) continue;
+            // The outline's rim, or its corners in the colour of the shade round the hole.
             const SceneObject* outline = cutOut.Find("Outline");
+            const Color shade = Tutorial().Root->Find("TutorialShade")->Get<UISprite>()->color;
+            const auto shading = [outline, shade](const LayoutPart* drawn) {
+                if (!drawn || !outline || !IsWithin(*drawn->object, *outline)) return false;
+                const UISprite* picture = drawn->object->Get<UISprite>();
+                return drawn->object->name == "Rim" || (picture && picture->color == shade);
+            };
             int bare = 0;
             for (std::size_t point = 0; point < top.size(); ++point) {
                 const LayoutPart* drawn = top[point];
-                const bool shaded = drawn && outline && IsWithin(*drawn->object, *outline);
+                const bool shaded = shading(drawn);
                 const bool shown = near[point] && (!drawn || near[point]->order >= drawn->order);
                 if (!shaded && !shown) ++bare;
             }
@@ -340,6 +355,16 @@ TEST_P(TutorialLayoutTest, TheTalkBoxLeavesAllThatItExplainsAndTheDisplaysTextsI
                             marks);
                 ++seen;
             }
+            // A player who has used up the boosters sees a plus badge where each count was; the box's place does not
+            // depend on the language.
+            const std::array<int, kBoosterKinds> counts = Progress().gameAsset.MyItemCnt;
+            SetBoosters({});
+            texts.SetCurrentLanguage(Language::EN);
+            Show(page);
+            ExpectClear(
+                fmt::format("stage {} page {} at {} with no boosters left", stage, page.m_Page, GetParam().Name()),
+                marks);
+            SetBoosters(counts);
         }
     }
     EXPECT_GT(seen, 0);
