@@ -594,6 +594,11 @@ constexpr OnPurpose kOnPurpose[] = {
      .area = {{0.5f, 0}, {1, 0.5f}},
      .why = "a button's count, the plus that buys more, or the prize that it offers is on a badge at the lower right "
             "corner of its face"},
+    {.over = {"FreeGold/Look/pill_dark", kPanels},
+     .under = {"FreeGold/Look/free_coins", kPictures},
+     .within = "Look",
+     .area = {{0, 0}, {1, 0.5f}},
+     .why = "once the free gold is taken, the time until the next stands on a pill across the foot of its picture"},
     {.over = {"Shop/Look/hot_time", kPictures},
      .under = {"Shop/Look", kPictures},
      .within = "Look",
@@ -641,8 +646,9 @@ constexpr OnPurpose kOnPurpose[] = {
             "not over what the player reads there: the boosters' counts and their badges"},
     {.over = {"BottomBar/JellyMonHint", kPictures | kPanels},
      .under = {"Display/BottomBar", kDrawn},
-     .why = "while a jelly monster waits for the cell to jump to, the boosters cannot be used, and its hint stands over "
-            "them"},
+     .why =
+         "while a jelly monster waits for the cell to jump to, the boosters cannot be used, and its hint stands over "
+         "them"},
     {.over = {"frame", kFrames},
      .under = {kAny, kDrawn},
      .dimmed = true,

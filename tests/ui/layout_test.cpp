@@ -134,6 +134,10 @@ protected:
         Check("world map (menu open)", map);
         menu.moveToOption();
         driver.Wait(kRestFrames);
+        // Once taken, the free gold shows on its clock the time until the next.
+        TimeManager::Instance->SetAdCoinCoolTime();
+        driver.Wait(kRestFrames);
+        Check("world map (free gold taken)", map);
     }
 
     void CheckMapWindows() {
