@@ -65,6 +65,11 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {glm::max(a.min, b.min), glm::min(a.max, b.max)};
 }
 
+/// The least rectangle round both.
+Rect Hull(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
 Rect ToUnits(const Rect& pixels, float pixelsPerUnit) {
     return {pixels.min / pixelsPerUnit, pixels.max / pixelsPerUnit};
 }
@@ -731,7 +736,7 @@ public:
         for (const LayoutPart& part : m_screen) {
             m_screenInOrder[part.order] = &part;
             Rect hull = part.ink.empty() ? Rect{} : part.ink.front();
-            for (const Rect& ink : part.ink) hull = {glm::min(hull.min, ink.min), glm::max(hull.max, ink.max)};
+            for (const Rect& ink : part.ink) hull = Hull(hull, ink);
             m_screenInkHull.push_back(hull);
         }
         m_panelUnder.reserve(m_parts.size());
@@ -842,8 +847,7 @@ private:
                 const Rect common = Intersection(top, bottom);
                 if (std::ranges::any_of(hiders, [&common](const Rect& hider) { return Covers(hider, common); }))
                     continue;
-                contact =
-                    contact ? Rect{glm::min(contact->min, common.min), glm::max(contact->max, common.max)} : common;
+                contact = contact ? Hull(*contact, common) : common;
             }
         }
         if (contact && std::min(contact->Size().x, contact->Size().y) <= kTolerance) return {};
@@ -950,7 +954,7 @@ private:
             if (part.frame != frame || Is(part, LayoutPart::Kind::Shade) || SitsOnFrameEdge(part) ||
                 !MayLeaveFrame(part))
                 continue;
-            whole = {glm::min(whole.min, part.rect.min), glm::max(whole.max, part.rect.max)};
+            whole = Hull(whole, part.rect);
         }
         // The large banner pushes a window up, as far as there is room.
         for (const LayoutPart& banner : m_banners) {
