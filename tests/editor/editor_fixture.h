@@ -9,6 +9,11 @@
 
 namespace marzipan {
 
+/// Where a cell stands in the stage's lists.
+inline int IndexOf(CellPosition cell) {
+    return cell.x + Stage::kSide * cell.y;
+}
+
 /// The real editor on a project of its own, worked with the mouse.
 class EditorFixture : public testing::Test {
 protected:
@@ -19,7 +24,6 @@ protected:
 
     static EditorManager& Editor() { return *EditorManager::Instance; }
     static const std::string& Status() { return Editor().m_status->GetText(); }
-    static int IndexOf(CellPosition cell) { return cell.x + Stage::kSide * cell.y; }
 
     std::string File() const { return project / fmt::format("Assets/Data/Stage/A/{}.txt", kStage); }
     void WriteStageFile(std::string_view text) const { ASSERT_TRUE(WriteFile(File(), text, Durability::Replaceable)); }

@@ -90,9 +90,9 @@ struct Edit {
     Stage::SpawnLine Stage::*line = nullptr;
     int lineIndex = 0;
 
-    void ApplyTo(Stage& stage, int (*indexOf)(CellPosition)) const {
+    void ApplyTo(Stage& stage) const {
         for (std::size_t i = 0; i < path.size(); ++i) {
-            const int index = indexOf(path[i]);
+            const int index = IndexOf(path[i]);
             std::vector<PanelData>& layers = stage.panels[index].listinfo;
             if (lifted) layers.pop_back();
             if (laid) layers.push_back(*laid);
@@ -191,7 +191,7 @@ TEST_F(EditorFileTest, EveryKindOfEditIsSavedAndTheRestOfTheFileKept) {
             for (int notch = 0; notch < std::abs(edit.notches); ++notch) Wheel(cell, edit.notches < 0 ? -1 : 1);
         }
         if (control) SetKey(Key::LeftControl, false);
-        edit.ApplyTo(expected, IndexOf);
+        edit.ApplyTo(expected);
     }
     Click("Save");
     ASSERT_THAT(Status(), testing::StartsWith("Saved"));
