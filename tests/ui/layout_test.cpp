@@ -18,7 +18,7 @@
 #include "services/ad_manager.h"
 #include "services/gpgs_manager.h"
 #include "services/in_app_purchaser.h"
-#include "support/layout_probe.h"
+#include "playtest/layout_probe.h"
 #include "support/map_fixture.h"
 #include "support/top_window.h"
 #include "ui/menu_manager.h"

@@ -17,7 +17,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/scene.h"
 #include "platform/widgets/widgets.h"
-#include "support/layout_probe.h"
+#include "playtest/layout_probe.h"
 #include "support/map_fixture.h"
 #include "ui/ui_three_match.h"
 

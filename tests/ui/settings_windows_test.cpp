@@ -7,7 +7,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/widgets/widgets.h"
 #include "scenes/windows/window_templates.h"
-#include "support/layout_probe.h"
+#include "playtest/layout_probe.h"
 #include "support/map_fixture.h"
 #include "support/scratch.h"
 #include "ui/windows/agreement_window.h"

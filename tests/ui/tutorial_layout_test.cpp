@@ -17,7 +17,7 @@
 #include "platform/widgets/widgets.h"
 #include "playtest/driver.h"
 #include "scenes/tutorial.h"
-#include "support/layout_probe.h"
+#include "playtest/layout_probe.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/widgets/ui_mask.h"

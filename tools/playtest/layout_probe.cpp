@@ -1,4 +1,4 @@
-#include "support/layout_probe.h"
+#include "playtest/layout_probe.h"
 
 #include <algorithm>
 #include <map>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace marzipan {
+
+class Driver;
+class SceneObject;
+
+/// One state of one thing that the game can show, brought about and at rest.
+struct GalleryView {
+    /// Unique and stable, and safe as a file name: `pause_window.large_banner`. Reference pictures are kept under it.
+    std::string name;
+    /// What it shows: the name of a window's id, a screen, a sheet, an overlay or a caption. The completeness test
+    /// holds these against every window that the registry can open and every overlay and caption.
+    std::string shows;
+    /// What the layout check judges. The whole screen is drawn for a picture.
+    const SceneObject* root = nullptr;
+    /// Paths under `root` that stand outside their frame on purpose.
+    std::span<const std::string_view> beyondFrame;
+};
+
+struct GalleryOptions {
+    /// A language code of the game's own.
+    std::string language = "en";
+    /// Which views to bring about and show; all when empty. The walk still passes through the others' states.
+    std::function<bool(std::string_view name)> wanted;
+};
+
+/// Starts the game that `driver` runs, which must not have started yet, as a player who has played for a while, and
+/// brings it to every view in turn, calling `look` on each once it has come to rest. `look` may change the screen's
+/// shape, as long as it gives it back.
+void WalkGallery(Driver& driver, const GalleryOptions& options, const std::function<void(const GalleryView&)>& look);
+
+}  // namespace marzipan
