@@ -1,0 +1,435 @@
+#include "playtest/gallery.h"
+
+#include <fmt/format.h>
+
+#include "core/data/table_rows.h"
+#include "core/game_manager.h"
+#include "core/player_asset_manager.h"
+#include "core/security_player_prefs.h"
+#include "core/table_data_manager.h"
+#include "core/text_localization.h"
+#include "core/time_manager.h"
+#include "core/ui_main.h"
+#include "core/window_manager.h"
+#include "engine/match_manager.h"
+#include "engine/mission_manager.h"
+#include "platform/online/faults.h"
+#include "platform/system/clock.h"
+#include "platform/system/settings.h"
+#include "platform/widgets/widgets.h"
+#include "playtest/driver.h"
+#include "playtest/layout_probe.h"
+#include "services/ad_manager.h"
+#include "services/gpgs_manager.h"
+#include "services/in_app_purchaser.h"
+#include "ui/menu_manager.h"
+#include "ui/stand_ins/placeholder_ads.h"
+#include "ui/stand_ins/sheet.h"
+#include "ui/ui_three_match.h"
+#include "ui/ui_world_map.h"
+#include "ui/windows/ad_reward_window.h"
+#include "ui/windows/agreement_window.h"
+#include "ui/windows/game_continue_window.h"
+#include "ui/windows/game_result_window.h"
+#include "ui/windows/item_buy_window.h"
+#include "ui/windows/message_windows.h"
+#include "ui/windows/mission_window.h"
+#include "ui/windows/prompt_windows.h"
+#include "ui/windows/settings_windows.h"
+
+namespace marzipan {
+namespace {
+
+/// The result window is as high as the game fixes it, which leaves no room inside for its two counters and its two
+/// video offers: they stand above and below its frame.
+constexpr std::string_view kBeyondResultFrame[] = {"game_result_window/SafeMiddle/Body/Head/StarGift",
+                                                   "game_result_window/SafeMiddle/Body/Head/Bank",
+                                                   "game_result_window/SafeMiddle/Body/Foot"};
+
+/// More than any window takes to open or to move.
+constexpr int kRestFrames = 40;
+/// The result window's stars have landed by then.
+constexpr int kStarsFrames = 3 * Time::kFramesPerSecond;
+
+/// Beyond the first twenty, a continue costs a video and then gold.
+constexpr int kPaidStage = 21;
+constexpr int kFreeStage = 2;
+/// As many goals as a stage can have.
+constexpr int kFourGoalStage = 100;
+
+/// The morning hot time begins two hours after the clock's start.
+constexpr int kHotTimeHours = 2;
+
+/// Long amounts, as a player who has played for a while has them.
+GameData SeasonedPlayer() {
+    GameData progress{.gameOption = {.GamePlayFirst = false}};
+    progress.gameAsset = {.MyGold = 1234567, .MyStar = 999, .MyReservesGold = 2900, .MyItemCnt = {99, 99, 99}};
+    progress.gameAsset.CashItemCover = {};
+    return progress;
+}
+
+void Require(bool holds, std::string_view what) {
+    if (!holds) throw PlaytestError(fmt::format("the gallery could not bring about {}", what));
+}
+
+GameManager& Game() {
+    return *GameManager::Instance;
+}
+WindowManager& Windows() {
+    return *WindowManager::Instance;
+}
+
+std::string TopWindow() {
+    const std::vector<std::string> open = Driver::Windows();
+    return open.empty() ? "" : open.back();
+}
+
+/// Brings the game to each view in turn. Each step leaves the game as it found it, or as the next step needs it.
+class Walk {
+public:
+    Walk(Driver& driver, const GalleryOptions& options, const std::function<void(const GalleryView&)>& look)
+        : m_driver(driver), m_options(options), m_look(look) {}
+
+    void Run() {
+        Open();
+        Title();
+        Map();
+        MapWindows();
+        HotTime();
+        Stages();
+        AdFree();
+    }
+
+private:
+    /// A player who has played before, without network time so that no daily reward is in the way.
+    void Open() {
+        SeasonedPlayer().SaveData();
+        SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(Language::EN));
+        SecurityPlayerPrefs::SetInt("GamePlayAgreement", 1);
+        Settings::OverrideWithText(R"({"timeServer": ""})");
+        m_driver.StartUp();
+        m_driver.Settle();
+        TableDataManager::Instance->LocalTextSetting(m_options.language);
+        TextLocalization::ChangeCall.Raise();
+        m_driver.Settle();
+        Windows().CloseAll();
+    }
+
+    void Show(std::string_view shows, std::string_view form, const SceneObject& root,
+              std::span<const std::string_view> beyondFrame = {}) {
+        GalleryView view{.name = fmt::format("{}.{}", shows, form),
+                         .shows = std::string(shows),
+                         .root = &root,
+                         .beyondFrame = beyondFrame};
+        if (!m_options.wanted || m_options.wanted(view.name)) m_look(view);
+    }
+
+    /// Opens a window, lets `arrange` put it in one of its forms, and shows it once it has come to rest.
+    template <class T = BaseWindow>
+    void ShowWindow(WindowIds id, std::string_view form, const std::function<void(T&)>& arrange = {}) {
+        T* window = Windows().Open<T>(id);
+        Require(window != nullptr, NameOf(id));
+        if (arrange) arrange(*window);
+        m_driver.Wait(kRestFrames);
+        Show(NameOf(id), form, window->Object(),
+             id == WindowIds::game_result_window ? std::span(kBeyondResultFrame) : std::span<const std::string_view>{});
+        Windows().CloseAll();
+        m_driver.Wait(2);
+    }
+
+    void Title() {
+        Game().SetGameState(GAMESTATE::Main);
+        UI_Main& title = *UI_Main::Instance;
+        title.ProgressLoading();
+        title.ProgresstxtDisplay();
+        m_driver.Wait(kRestFrames);
+        Show("title", "loading", title.Object());
+        Game().SetGameState(GAMESTATE::WorldMap);
+        m_driver.Settle();
+    }
+
+    void Map() {
+        SceneObject& map = UI_WorldMap::Instance->Object();
+        Show("world_map", "plain", map);
+        MenuManager& menu = *map.GetInChildren<MenuManager>();
+        menu.moveToOption();
+        m_driver.Wait(kRestFrames);
+        Show("world_map", "menu_open", map);
+        menu.moveToOption();
+        m_driver.Wait(kRestFrames);
+        // Once taken, the free gold shows on its clock the time until the next.
+        TimeManager::Instance->SetAdCoinCoolTime();
+        m_driver.Wait(kRestFrames);
+        Show("world_map", "free_gold_taken", map);
+    }
+
+    void MapWindows() {
+        using enum WindowIds;
+        for (const WindowIds id : {ad_free_window, language_window, rate_window, shop_window, reserves_coin_window})
+            ShowWindow(id, "plain");
+        ShowWindow<AgreementWindow>(agreement_window, "plain", [](auto& window) { window.SetUI([] {}); });
+        DailyReward();
+        HowToPlay();
+        SettingsWindow();
+        GameCentre();
+        Quit();
+        Messages();
+        Gifts();
+        Bank();
+    }
+
+    void DailyReward() {
+        auto& rows = TableDataManager::Instance->m_DailyReward;
+        const auto kept = rows;
+        rows = {{.index = 0, .type = 0, .reward = 1500}};
+        ShowWindow(WindowIds::daily_reward_window, "gold");
+        for (int booster = 0; booster < kBoosterKinds; ++booster) {
+            rows = {{.index = 0, .type = 1, .reward = booster}};
+            ShowWindow(WindowIds::daily_reward_window, fmt::format("booster_{}", booster));
+        }
+        rows = kept;
+    }
+
+    void HowToPlay() {
+        const auto* window = Windows().Open<GameinfoWindow>(WindowIds::game_info_window);
+        const std::size_t pages = window->m_infoPage.size();
+        Windows().CloseAll();
+        for (std::size_t page = 0; page < pages; ++page) {
+            ShowWindow<GameinfoWindow>(WindowIds::game_info_window, fmt::format("page_{}", page + 1),
+                                       [page](auto& info) {
+                                           for (std::size_t i = 0; i < page; ++i) info.NextPage();
+                                       });
+        }
+    }
+
+    void SettingsWindow() {
+        for (const bool on : {true, false}) {
+            ShowWindow<OptionWindow>(WindowIds::option_window, on ? "notifications_on" : "notifications_off",
+                                     [on](auto& window) {
+                                         if (TimeManager::Instance->IsNotification() != on) window.OnNotification();
+                                     });
+        }
+        ShowWindow<OptionWindow>(WindowIds::option_window, "about",
+                                 [](auto& window) { window.m_licence->SetActive(true); });
+    }
+
+    void GameCentre() {
+        GPGS_Manager& services = *GPGS_Manager::Instance;
+        services.LogoutGPGS();
+        ShowWindow(WindowIds::game_center_window, "signed_out");
+        services.LoginGPGS();
+        Require(m_driver.WaitUntil([&] { return services.IsAuthenticated(); }), "the sign-in");
+        ShowWindow(WindowIds::game_center_window, "signed_in");
+    }
+
+    /// The next native advertisement fails to load: closing a window that shows one asks for it.
+    static void FailNextNativeAd() { ServiceFaults::Set(ServiceCall::ads_load_native, ServiceFault::fail); }
+    void RestoreNativeAds() {
+        ServiceFaults::Set(ServiceCall::ads_load_native, ServiceFault::ok);
+        AdManager::Instance->LoadNativeAd();
+        m_driver.Wait(kRestFrames);
+    }
+
+    void Quit() {
+        const auto requireHeight = [](float height) {
+            return [height](GameQuitWindow& window) {
+                Require(window.m_back->size.y == height, "the quit window's height");
+            };
+        };
+        ShowWindow<GameQuitWindow>(WindowIds::game_quit_window, "tall_native_ad", [&](GameQuitWindow& window) {
+            requireHeight(GameQuitWindow::kTallHeight)(window);
+            FailNextNativeAd();
+        });
+        ShowWindow<GameQuitWindow>(WindowIds::game_quit_window, "short", requireHeight(GameQuitWindow::kShortHeight));
+        RestoreNativeAds();
+    }
+
+    void Messages() {
+        using enum WindowIds;
+        ShowWindow<NoticeWindow>(notice_window, "no_video",
+                                 [](auto& window) { window.notice_setting(Localize(Text::NoAdReady), {}); });
+        ShowWindow<NoticeWindow>(notice_window, "cloud",
+                                 [](auto& window) { window.notice_setting(Localize(Text::CloudLoadQuestion), {}); });
+        ShowWindow<OneButtonWindow>(one_button_window, "booster",
+                                    [](auto& window) { window.SetUIByItemGet(1, 2, {}); });
+        ShowWindow<TwoButtonWindow>(two_button_window, "free_gold", [](auto& window) {
+            window.SetUIByCoin(Text::FreeRewardTitle, Text::FreeRewardInfo, 10, {});
+        });
+    }
+
+    void Gifts() {
+        using Slot = AdRewardWindow::ItemType;
+        struct Gift {
+            std::string_view form;
+            Text title, info;
+            Slot first, second;
+            Slot extra = Slot::None;
+        };
+        const Gift gifts[] = {
+            {"hot_time_gift", Text::HotTimeGiftTitle, Text::HotTimeGiftInfo, Slot::Gold, Slot::None},
+            {"reward_box", Text::RewardBoxTitle, Text::RewardBoxInfo, Slot::Gold, Slot::Item2},
+            {"star_exchange", Text::RewardBoxTitle, Text::RewardBoxInfo, Slot::Item1, Slot::Item3, Slot::Item2},
+        };
+        for (const Gift& gift : gifts) {
+            const auto fill = [&gift](AdRewardWindow& window) {
+                window.SetItem(Localize(gift.title), Localize(gift.info), gift.first, gift.second, 150, 1, {});
+                if (gift.extra != Slot::None) window.SetAdItem(gift.extra, 1);
+            };
+            ShowWindow<AdRewardWindow>(WindowIds::ad_reward_window, fmt::format("{}.closed", gift.form), fill);
+            const auto open = [&](AdRewardWindow& window) {
+                fill(window);
+                window.OnClickOpen();
+                m_driver.Wait(3 * kRestFrames);
+            };
+            ShowWindow<AdRewardWindow>(WindowIds::ad_reward_window, fmt::format("{}.open", gift.form), open);
+            ShowWindow<AdRewardWindow>(WindowIds::ad_reward_window, fmt::format("{}.after_video", gift.form),
+                                       [&](AdRewardWindow& window) {
+                                           open(window);
+                                           window.OnClickAd();
+                                           WatchVideo();
+                                       });
+        }
+    }
+
+    void Bank() {
+        PlayerAssetManager::Instance->UpdateReservesCoin(PlayerAssetManager::RESERVES_COIN_MAX, false);
+        ShowWindow(WindowIds::reserves_coin_window, "full");
+        PlayerAssetManager::Instance->UpdateReservesCoin(SeasonedPlayer().gameAsset.MyReservesGold, false);
+    }
+
+    void HotTime() {
+        Clock::Jump(TimeSpan::FromHours(kHotTimeHours));
+        Require(TimeManager::Instance->IsHotTime(), "the hot time");
+        Windows().CloseAll();
+        UI_WorldMap::Instance->UpdateUI();
+        Show("world_map", "hot_time", UI_WorldMap::Instance->Object());
+        ShowWindow(WindowIds::shop_window, "hot_time");
+        Clock::Jump(TimeSpan::FromHours(-kHotTimeHours));
+        UI_WorldMap::Instance->UpdateUI();
+    }
+
+    void WatchVideo() {
+        Require(AdManager::Instance->IsShowAd, "a video");
+        m_driver.Wait(static_cast<int>(PlaceholderAds::kVideoSeconds * Time::kFramesPerSecond) + kRestFrames);
+        m_driver.Tap("Close");
+        m_driver.Wait(kRestFrames);
+    }
+
+    /// The interstitial, and the video while it runs and once it has run.
+    void FullScreenAds() {
+        PlaceholderAds& ads = *Scene::Current().Root().GetInChildren<PlaceholderAds>();
+        const SceneObject& sheet = ads.m_fullScreen->Object();
+        ads.ShowFullScreen({}, [] {});
+        m_driver.Wait(kRestFrames);
+        Show("full_screen_ad", "interstitial", sheet);
+        ads.HideFullScreen();
+        ads.ShowFullScreen([] {}, [] {});
+        m_driver.Wait(kRestFrames);
+        Show("full_screen_ad", "video_running", sheet);
+        m_driver.Wait(static_cast<int>(PlaceholderAds::kVideoSeconds * Time::kFramesPerSecond));
+        Show("full_screen_ad", "video_watched", sheet);
+        ads.HideFullScreen();
+        m_driver.Wait(2);
+    }
+
+    void StartStage(int number) {
+        Require(m_driver.WaitUntil([] { return AdManager::Instance->IsAdRewardedReady(); }), "a video ready");
+        m_driver.StartStage(number);
+    }
+
+    void Stages() {
+        StartStage(kFreeStage);
+        Require(ProbeBanners().size() == 1, "the top banner");
+        Show("top_banner", "plain", Scene::Current().Root().GetInChildren<PlaceholderAds>()->m_topBanner->Object());
+        UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+        Show("stage_display", "plain", display.Object());
+        display.SetAdBtn(true);
+        m_driver.Wait(kRestFrames);
+        Show("stage_display", "video_offer", display.Object());
+        for (const auto& [hint, form] : {std::pair(display.m_jellyMonText, "jelly_monster_hint"),
+                                         std::pair(display.m_MatchPause, "bonus_time_hint")}) {
+            hint->SetActive(true);
+            m_driver.Wait(2);
+            Show("stage_display", form, *hint);
+            hint->SetActive(false);
+        }
+        StageWindows();
+
+        StartStage(kFourGoalStage);
+        Show("stage_display", "four_goals", display.Object());
+        FullScreenAds();
+        ShowWindow<MissionWindow>(WindowIds::mission_window, "four_goals", ShowGoals);
+        Continues();
+    }
+
+    static void ShowGoals(MissionWindow& window) {
+        window.MissioninfoSetting(MissionManager::Instance->List_MsInfo_PC);
+    }
+
+    void StageWindows() {
+        using enum WindowIds;
+        ShowWindow<MissionWindow>(mission_window, "one_goal", ShowGoals);
+        ShowWindow(pause_window, "large_banner");
+        for (int booster = 0; booster < kBoosterKinds; ++booster) {
+            ShowWindow<ItemBuyWindow>(item_buy_window, fmt::format("booster_{}", booster),
+                                      [booster](auto& window) { window.SetItem(booster); });
+        }
+        ShowWindow(game_over_window, "plain");
+        ShowWindow<BaseWindow>(game_result_window, "tall_native_ad", [this](BaseWindow&) {
+            m_driver.Wait(kStarsFrames);
+            FailNextNativeAd();
+        });
+        ShowWindow<BaseWindow>(game_result_window, "short", [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
+        RestoreNativeAds();
+        ShowWindow<OneButtonWindow>(one_button_window, "video_reward", [](auto& window) {
+            window.SetUI(Text::RewardTitle, Text::BoosterReceived, 1, "Mission_B", {});
+        });
+        ShowWindow<TwoButtonWindow>(two_button_window, "video_offer", [](auto& window) {
+            window.SetUI(Text::FreeRewardTitle, Text::FreeRewardInfo, 1, "Mission_R", {}, {});
+        });
+    }
+
+    void Continues() {
+        struct Mode {
+            std::string_view name;
+            int stage, failCount;
+        };
+        for (const Mode mode :
+             {Mode{"free", kFreeStage, 1}, Mode{"video", kPaidStage, 1}, Mode{"gold", kPaidStage, 2}}) {
+            if (MatchManager::Instance->m_StageIndex != mode.stage) StartStage(mode.stage);
+            for (const GameContinueType type : MembersOf<GameContinueType>()) {
+                ShowWindow<GameContinueWindow>(WindowIds::game_continue_window,
+                                               fmt::format("{}.{}", mode.name, NameOf(type)),
+                                               [&](auto& window) { window.SetUI(type, mode.failCount); });
+            }
+        }
+        ShowWindow(WindowIds::shop_window, "over_a_stage");
+    }
+
+    void AdFree() {
+        InAppPurchaser::Instance->BuyProduct(ProductKind::free_ads);
+        Require(m_driver.WaitUntil([] { return TopWindow() == "store_sheet"; }), "the store sheet");
+        m_driver.Wait(kRestFrames);
+        m_driver.Tap("Buy");
+        Require(m_driver.WaitUntil([] { return Game().m_GameData->IsAdFree(); }), "the purchase");
+        StartStage(kFreeStage);
+        Require(ProbeBanners().empty(), "a stage without banners");
+        ShowWindow(WindowIds::game_quit_window, "ad_free");
+        ShowWindow(WindowIds::pause_window, "ad_free");
+        ShowWindow<BaseWindow>(WindowIds::game_result_window, "ad_free",
+                               [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
+        Show("stage_display", "ad_free", UI_ThreeMatch::Instance->Object());
+    }
+
+    Driver& m_driver;
+    const GalleryOptions& m_options;
+    const std::function<void(const GalleryView&)>& m_look;
+};
+
+}  // namespace
+
+void WalkGallery(Driver& driver, const GalleryOptions& options, const std::function<void(const GalleryView&)>& look) {
+    Walk(driver, options, look).Run();
+}
+
+}  // namespace marzipan
