@@ -10,19 +10,21 @@ namespace {
 /// and of the boosters' counts, and moves from the height it asks for as little as it must.
 constexpr float kLow = -440, kMiddle = 0, kHigh = 400;
 
+/// The edge of a row whose markers (warps, food exits) a cut-out takes in as well.
+enum class Markers { None, Above, Below };
+
 /// The cells from one corner to the other.
 struct Area {
     int left, top, right, bottom;
-    /// Takes in the markers that lie on the upper and lower edges as well.
-    bool withMarkers = false;
+    Markers markers = Markers::None;
 };
 
 constexpr Area At(int x, int y) {
     return {x, y, x, y};
 }
 
-constexpr Area WithMarkers(Area area) {
-    area.withMarkers = true;
+constexpr Area WithMarkers(Markers side, Area area) {
+    area.markers = side;
     return area;
 }
 
@@ -31,13 +33,16 @@ struct Swap {
 };
 
 BoardInfo CutOutOf(const Area& area) {
-    constexpr float kMarkerOverhang = 22;
-    const float margin = area.withMarkers ? kMarkerOverhang : 0;
+    // How far the markers reach past the cells' edge: they sit across it, and the tallest, the food exit, is 32 units
+    // high. Only that edge grows; the other stays on the cells' own, so that the neighbouring row's pieces and the
+    // board's frame stay in the shade.
+    constexpr float kMarkerOverhang = 16;
+    const float margin = area.markers == Markers::None ? 0 : kMarkerOverhang;
     const Vector2 moreCells(area.right - area.left, area.bottom - area.top);
-    // A cut-out grows upwards from its cell.
+    // A cut-out grows upwards from its cell, so markers below move it down as well.
     return {.coordinate = {area.left, area.bottom},
-            .addPos = {0, margin},
-            .addSize = moreCells * TutorialManager::kCellSide + Vector2(0, 2 * margin)};
+            .addPos = {0, area.markers == Markers::Below ? margin : 0},
+            .addSize = moreCells * TutorialManager::kCellSide + Vector2(0, margin)};
 }
 
 /// Shows some cells and explains them. The talk box goes to the other half of the screen.
@@ -46,7 +51,7 @@ TutorialInfo Explain(Text text, std::initializer_list<Area> areas) {
     TutorialInfo page{.m_TextTableIndex = text, .m_TalkBox_Hight = kLow};
     for (const Area& area : areas) {
         page.List_MaskBoard.push_back(CutOutOf(area));
-        if (area.bottom + area.withMarkers > kLowestRowAboveTheBox) page.m_TalkBox_Hight = kHigh;
+        if (area.bottom + (area.markers == Markers::Below) > kLowestRowAboveTheBox) page.m_TalkBox_Hight = kHigh;
     }
     return page;
 }
@@ -108,10 +113,14 @@ std::vector<Lesson> Lessons() {
         {9, {AskFor(TutorialCombination, {{5, 4}, {4, 4}}, {})}},
         {10, {Explain(TutorialBread, {{0, 5, 8, 5}, {1, 6, 7, 6}, {2, 7, 6, 7}})}},
         {11, {Explain(TutorialFixedBlock, {At(1, 3), At(4, 3), At(7, 3), At(2, 6), At(6, 6)})}},
-        {12, {Explain(TutorialFood, {{4, 1, 4, 7}}), Explain(TutorialFoodExit, {WithMarkers({1, 7, 7, 7})})}},
+        {12,
+         {Explain(TutorialFood, {{4, 1, 4, 7}}),
+          Explain(TutorialFoodExit, {WithMarkers(Markers::Below, {1, 7, 7, 7})})}},
         {kBombStage, {PointAt(TutorialBombBooster, DisplayPart::Bomb)}},
         {14, {Explain(TutorialSpawner, {{2, 0, 6, 0}, At(1, 1), At(7, 1)})}},
-        {16, {Explain(TutorialWarp, {WithMarkers({0, 6, 3, 6}), WithMarkers({5, 2, 8, 2})})}},
+        {16,
+         {Explain(TutorialWarp,
+                  {WithMarkers(Markers::Below, {0, 6, 3, 6}), WithMarkers(Markers::Above, {5, 2, 8, 2})})}},
         {kLightningStage, {PointAt(TutorialLightningBooster, DisplayPart::Lightning)}},
         {19, {Explain(TutorialGravity, {{1, 5, 7, 6}, {2, 7, 6, 7}, {3, 8, 5, 8}})}},
         {23, {Explain(TutorialLollyCage, {{2, 4, 6, 4}, {2, 6, 6, 6}})}},

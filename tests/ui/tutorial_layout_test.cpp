@@ -6,18 +6,20 @@
 #include <glm/common.hpp>
 #include <gmock/gmock.h>
 
+#include "board/board.h"
 #include "core/data/table_rows.h"
 #include "core/game_manager.h"
 #include "core/table_data_manager.h"
 #include "engine/match_manager.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/widgets.h"
 #include "playtest/driver.h"
-#include "scenes/tutorial.h"
 #include "playtest/layout_probe.h"
+#include "scenes/tutorial.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/widgets/ui_mask.h"
@@ -177,6 +179,55 @@ protected:
             ++number;
         }
         return cells;
+    }
+
+    /// Where a rectangle of a board object's own space shows on the screen.
+    static Rect OnBoard(const SceneObject& object, const Rect& local) {
+        const Camera& camera = Scene::Current().GetCamera(Layer::World);
+        const Vector2 low = camera.WorldToScreen(object.TransformPoint(Vector3(local.min, 0)));
+        const Vector2 high = camera.WorldToScreen(object.TransformPoint(Vector3(local.max, 0)));
+        return Hull({low, low}, {high, high});
+    }
+
+    /// A page that lights cells lights them and the markers on their edges, and nothing of the neighbouring cells'
+    /// pieces or of the board's frame: each hole lies within the cells of one of the page's cut-outs and the pictures
+    /// of the markers that those cells carry, give or take `kOverreach`.
+    static void ExpectCellCutOutsKeepToTheirCells(const std::string& where, const TutorialInfo& page) {
+        constexpr float kOverreach = 4;  // layout units, for rounding and for markers less tall than the tallest
+        if (page.List_MaskBoard.empty() || !page.List_MaskTarget.empty()) return;
+        const MatchManager& match = *MatchManager::Instance;
+        std::vector<const Panel*> markers;
+        for (const auto* list : {&Board::ListWarpPanel, &Board::ListFoodArvPanel, &Board::ListBearStartPanel})
+            markers.insert(markers.end(), list->begin(), list->end());
+        std::vector<Rect> rooms;
+        for (const BoardInfo& info : page.List_MaskBoard) {
+            const glm::ivec2 corner(info.coordinate);
+            const glm::ivec2 more(info.addSize / TutorialManager::kCellSide);
+            std::optional<Rect> room;
+            const auto take = [&room](const Rect& rect) { room = room ? Hull(*room, rect) : rect; };
+            for (int x = corner.x; x <= corner.x + more.x; ++x) {
+                for (int y = corner.y - more.y; y <= corner.y; ++y) {
+                    const Board* cell = match.GetBoard(x, y);
+                    if (!cell) continue;
+                    take(OnBoard(cell->Object(), Rect::Around({0, 0}, Vector2(kCellPitch))));
+                    for (const Panel* marker : markers) {
+                        if (marker->m_Board != cell) continue;
+                        for (const SpriteRenderer* picture : marker->Object().GetAllInChildren<SpriteRenderer>()) {
+                            if (picture->sprite && picture->Object().ActiveInHierarchy())
+                                take(OnBoard(picture->Object(), Rect::Around({0, 0}, picture->Size())));
+                        }
+                    }
+                }
+            }
+            if (room) rooms.push_back(Grown(*room, kOverreach * PixelsPerLayoutUnit()));
+        }
+        for (const UIMask* mask : Tutorial().Root->GetAllInChildren<UIMask>()) {
+            if (!mask->Object().ActiveInHierarchy()) continue;
+            const Rect hole = OnScreen(mask->Object(), {{0, 0}, mask->size});
+            EXPECT_TRUE(std::ranges::any_of(rooms, [&hole](const Rect& room) { return Covers(room, hole); }))
+                << where << ": the cut-out " << Describe(hole)
+                << " lights more than its cells and their markers: of its neighbours' pieces, or of the board's frame";
+        }
     }
 
     /// What the stage screen shows for the player to read, as the layout check sees it: the texts of its bars, the
@@ -346,7 +397,9 @@ TEST_P(TutorialLayoutTest, TheTalkBoxLeavesAllThatItExplainsAndTheDisplaysTextsI
             Show(page);
             std::vector<Part> marks = Marks();
             std::ranges::move(LinesGoingOn(page), std::back_inserter(marks));
-            ExpectCutOutsFollowTheirParts(fmt::format("stage {} page {} at {}", stage, page.m_Page, GetParam().Name()));
+            const std::string where = fmt::format("stage {} page {} at {}", stage, page.m_Page, GetParam().Name());
+            ExpectCutOutsFollowTheirParts(where);
+            ExpectCellCutOutsKeepToTheirCells(where, page);
             for (std::size_t language = 0; language < kLanguageCodes.size(); ++language) {
                 texts.SetCurrentLanguage(static_cast<Language>(language));
                 Show(page);
