@@ -1,5 +1,8 @@
+#include <memory>
 #include <regex>
 #include <set>
+
+#include <thai/thwbrk.h>
 
 #include "core/core_data_test.h"
 #include "core/debug.h"
@@ -7,6 +10,8 @@
 #include "core/table_data_manager.h"
 #include "core/text_localization.h"
 #include "platform/text/fonts.h"
+#include "platform/text/shaper.h"
+#include "platform/text/unicode.h"
 #include "platform/widgets/widgets.h"
 
 namespace marzipan {
@@ -16,6 +21,24 @@ using testing::ElementsAre;
 
 std::multiset<std::string> Matches(const std::string& text, const std::regex& pattern) {
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern), std::sregex_token_iterator()};
+}
+
+std::string Utf8(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t c : text) {
+        const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+        if (c < 0x80) {
+            bytes += byte(c);
+        } else if (c < 0x800) {
+            bytes += {byte(0xc0 | c >> 6), byte(0x80 | (c & 0x3f))};
+        } else if (c < 0x10000) {
+            bytes += {byte(0xe0 | c >> 12), byte(0x80 | (c >> 6 & 0x3f)), byte(0x80 | (c & 0x3f))};
+        } else {
+            bytes += {byte(0xf0 | c >> 18), byte(0x80 | (c >> 12 & 0x3f)), byte(0x80 | (c >> 6 & 0x3f)),
+                      byte(0x80 | (c & 0x3f))};
+        }
+    }
+    return bytes;
 }
 
 class TablesTest : public CoreDataTest {
@@ -146,6 +169,47 @@ TEST_F(TablesTest, EveryTextIsTranslatedKeepsItsPlaceholdersAndCanBeDrawn) {
             EXPECT_EQ(text.ends_with(' '), english.ends_with(' '));
         }
     }
+}
+
+// Thai is written without spaces between its words. A line of it may break only where the dictionary sees one word end
+// and the next begin, and not inside the words that the dictionary knows only as their parts: "striped" is "pattern"
+// and "way", "match" is "take" and "pair".
+TEST_F(TablesTest, ThaiLinesBreakOnlyBetweenWords) {
+    constexpr std::u32string_view kWholeWords[] = {U"ลายทาง", U"จับคู่", U"ขนมปัง", U"ตาเดิน", U"ประตูมิติ"};
+    const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr), th_brk_delete);
+    ASSERT_TRUE(dictionary);
+    tables.Load_LocalizingTable();
+    SetTextLanguage("th");
+    int wholeWords = 0;
+    for (const LocalizingT& row : tables.m_LocalizingData) {
+        const std::u32string text = DecodeUtf8(row.texts[static_cast<int>(Language::TH)]);
+        for (std::size_t begin = 0; begin <= text.size();) {
+            const std::u32string paragraph = text.substr(begin, text.find('\n', begin) - begin);
+            begin += paragraph.size() + 1;
+            const std::vector<bool> breaks = FindLineBreaks(paragraph);
+            const std::wstring wide(paragraph.begin(), paragraph.end());
+            std::vector<int> starts(wide.size());
+            starts.resize(th_brk_wc_find_breaks(dictionary.get(), wide.c_str(), starts.data(), starts.size()));
+            const auto shown = [&paragraph](std::size_t at) {
+                std::u32string marked = paragraph;
+                return Utf8(marked.insert(at + 1, U"|"));
+            };
+            for (std::size_t at = 0; at + 1 < paragraph.size(); ++at) {
+                if (!breaks[at] || !IsThai(paragraph[at]) || !IsThai(paragraph[at + 1])) continue;
+                EXPECT_TRUE(std::ranges::count(starts, static_cast<int>(at + 1)) > 0)
+                    << "text " << row.index << " breaks inside a word: " << shown(at);
+            }
+            for (const std::u32string_view word : kWholeWords) {
+                for (std::size_t at = paragraph.find(word); at != paragraph.npos; at = paragraph.find(word, at + 1)) {
+                    ++wholeWords;
+                    for (std::size_t inside = at; inside + 1 < at + word.size(); ++inside)
+                        EXPECT_FALSE(breaks[inside]) << "text " << row.index << " breaks a word: " << shown(inside);
+                }
+            }
+        }
+    }
+    SetTextLanguage("en");
+    EXPECT_GT(wholeWords, 0);
 }
 
 TEST_F(TablesTest, ThePackagedRowsStandWhereTheirReadersLookForThem) {

@@ -126,6 +126,14 @@ TEST(TextTest, JapaneseBreaksBetweenPhrases) {
     EXPECT_EQ(marked, U"おしい！|同じ|キャンディを|ならべて|3つ|消そう。|");
 }
 
+TEST(TextTest, ThaiBreaksBetweenWordsAndKeepsThoseThatTheDictionarySplitsWhole) {
+    const std::u32string_view text = U"จับคู่ลูกอมลายทาง ลองดูสิ!";
+    const std::vector<bool> breaks = FindLineBreaks(text);
+    std::u32string marked;
+    for (std::size_t i = 0; i < text.size(); ++i) marked += std::u32string(1, text[i]) + (breaks[i] ? U"|" : U"");
+    EXPECT_EQ(marked, U"จับคู่|ลูกอม|ลายทาง |ลองดู|สิ!|");
+}
+
 TEST(TextTest, ALongWordShrinksWholeOrElseIsCut) {
     EXPECT_EQ(Block("Geschwindigkeit", {.box = {100, 0}}).Layout().lineCount, 1);
     const TextLayout cut = Block("Geschwindigkeit", {.box = {100, 0}, .shrink = false}).Layout();

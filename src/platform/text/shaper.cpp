@@ -35,6 +35,43 @@ std::vector<Typeface*> ChooseTypefaces(std::u32string_view line, Font font) {
     return typefaces;
 }
 
+/// Thai words that the dictionary knows only as their parts, so that it would let a line break between those: "striped"
+/// is "pattern" and "way", "match" is "take" and "pair". A text that is broken inside a word adds the word here.
+constexpr std::u32string_view kThaiCompounds[] = {
+    U"ลายทาง",        // striped
+    U"จับคู่",           // match, pair up
+    U"ขนมปัง",         // bread
+    U"ขนมเกลียว",      // spiral sweet
+    U"ตาเดิน",         // a move of the game
+    U"ประตูมิติ",        // portal
+    U"แนวนอน",        // horizontal
+    U"แนวตั้ง",         // vertical
+    U"แนวทแยง",       // diagonal
+    U"นับถอยหลัง",      // count down
+    U"ระเบิดเวลา",     // time bomb
+    U"กรุบกรอบ",       // crunchy
+    U"ใจดี",           // kind
+    U"ลองดู",          // try
+    U"ความสำเร็จ",     // achievement
+    U"ความคืบหน้า",     // progress
+    U"ความเป็นส่วนตัว",  // privacy
+    U"ข้อกำหนด",       // terms
+    U"ข้อผิดพลาด",      // error
+    U"ตั้งค่า",          // settings
+    U"วิธีเล่น",         // how to play
+    U"ถัดไป",          // next
+    U"ยอมแพ้",         // give up
+    U"หยุดพัก",         // pause
+    U"เล่นต่อ",         // play on
+    U"ร้านค้า",         // shop
+    U"รายวัน",         // daily
+    U"ตัวช่วย",         // booster
+    U"แจ้งเตือน",       // notify
+    U"กระปุกออมสิน",    // piggy bank
+    U"ยอดนิยม",        // popular
+    U"สุดยอด",         // superb
+};
+
 // Thai has no spaces between its words, so they have to be looked up.
 void AddThaiBreaks(std::u32string_view paragraph, std::vector<bool>& breaks) {
     static const std::unique_ptr<ThBrk, decltype(&th_brk_delete)> dictionary(th_brk_new(nullptr), th_brk_delete);
@@ -44,6 +81,12 @@ void AddThaiBreaks(std::u32string_view paragraph, std::vector<bool>& breaks) {
     starts.resize(th_brk_wc_find_breaks(dictionary.get(), wide.c_str(), starts.data(), starts.size()));
     for (int start : starts) {
         if (start > 0 && IsThai(wide[start - 1]) && IsThai(wide[start])) breaks[start - 1] = true;
+    }
+    for (const std::u32string_view word : kThaiCompounds) {
+        for (std::size_t at = paragraph.find(word); at != paragraph.npos; at = paragraph.find(word, at + 1)) {
+            std::fill(breaks.begin() + static_cast<std::ptrdiff_t>(at),
+                      breaks.begin() + static_cast<std::ptrdiff_t>(at + word.size() - 1), false);
+        }
     }
 }
 
