@@ -118,20 +118,21 @@ TEST(TextTest, EveryScriptStandsAsTallInTheSameStyle) {
     SetTextLanguage("en");
 }
 
-TEST(TextTest, JapaneseBreaksBetweenPhrases) {
-    const std::u32string_view text = U"おしい！同じキャンディをならべて3つ消そう。";
+/// The text with a bar after each character that a line may break after.
+std::u32string MarkLineBreaks(std::u32string_view text) {
     const std::vector<bool> breaks = FindLineBreaks(text);
     std::u32string marked;
     for (std::size_t i = 0; i < text.size(); ++i) marked += std::u32string(1, text[i]) + (breaks[i] ? U"|" : U"");
-    EXPECT_EQ(marked, U"おしい！|同じ|キャンディを|ならべて|3つ|消そう。|");
+    return marked;
+}
+
+TEST(TextTest, JapaneseBreaksBetweenPhrases) {
+    EXPECT_EQ(MarkLineBreaks(U"おしい！同じキャンディをならべて3つ消そう。"),
+              U"おしい！|同じ|キャンディを|ならべて|3つ|消そう。|");
 }
 
 TEST(TextTest, ThaiBreaksBetweenWordsAndKeepsThoseThatTheDictionarySplitsWhole) {
-    const std::u32string_view text = U"จับคู่ลูกอมลายทาง ลองดูสิ!";
-    const std::vector<bool> breaks = FindLineBreaks(text);
-    std::u32string marked;
-    for (std::size_t i = 0; i < text.size(); ++i) marked += std::u32string(1, text[i]) + (breaks[i] ? U"|" : U"");
-    EXPECT_EQ(marked, U"จับคู่|ลูกอม|ลายทาง |ลองดู|สิ!|");
+    EXPECT_EQ(MarkLineBreaks(U"จับคู่ลูกอมลายทาง ลองดูสิ!"), U"จับคู่|ลูกอม|ลายทาง |ลองดู|สิ!|");
 }
 
 TEST(TextTest, ALongWordShrinksWholeOrElseIsCut) {
