@@ -95,6 +95,52 @@ TEST_F(PreferencesTest, AFullDiskLosesNothingOlderAndTheNextFlushCatchesUp) {
     EXPECT_EQ(Preferences::Get("album").size(), 100'000u);
 }
 
+TEST_F(PreferencesTest, AFlushThatFailsPartwayWritesNoneOfItAndLeavesNothingBehind) {
+    Save("gold", "5");
+    Save("stars", "1");
+    for (const char* name : {"gold", "stars", "album"}) Preferences::Set(name, "9");
+    Preferences::FailNextFlushAfter(2);
+    EXPECT_FALSE(Preferences::Flush());
+    EXPECT_EQ(Preferences::WritingFlushes(), 3);
+
+    Restart();
+    EXPECT_EQ(Preferences::Get("gold") + Preferences::Get("stars") + Preferences::Get("album"), "51");
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        files.push_back(entry.path().filename());
+    EXPECT_THAT(files, testing::ElementsAre("prefs.db"));
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReplacedKeepsItsOldContentAndLeavesNoDraft) {
+    const auto drafts = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+            if (entry.path().extension() == ".tmp") found.push_back(entry.path().filename());
+        }
+        return found;
+    };
+    // The disk fills up halfway through the new content.
+    ASSERT_TRUE(UserData::Write("games.json", "old"));
+    EXPECT_TRUE(Succeeds(StartCopy([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{1000, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const bool written = UserData::Write("games.json", std::string(100'000, 'x'));
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return !written;
+    })));
+    EXPECT_EQ(UserData::Read("games.json"), "old");
+    EXPECT_THAT(drafts(), testing::IsEmpty());
+
+    // A folder of that name stands in the way once the content is written.
+    folder.Write("records.json/kept", "old");
+    EXPECT_FALSE(UserData::Write("records.json", "new"));
+    EXPECT_EQ(ReadFile(folder / "records.json/kept"), "old");
+    EXPECT_THAT(drafts(), testing::IsEmpty());
+}
+
 TEST_F(PreferencesTest, ProgressIsKeptWhenItsFolderIsReadOnlyOrItsFileUnreadable) {
     using std::filesystem::perms;
     const auto asAPlainUser = [&](const std::function<bool()>& play) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <sqlite3.h>
@@ -72,9 +73,12 @@ struct Store {
     std::map<std::string, std::string, std::less<>> entries;
     std::set<std::string> changed;  // since the last flush
     bool wasEmptied = false;
+    int writingFlushes = 0;
 };
 
 Store store;
+constexpr int kNoFault = -1;
+int failAfterEntries = kNoFault;  // outlasts a reopening, so that a test can set it first
 
 void ReadEntries() {
     Database database(store.file);
@@ -90,7 +94,9 @@ void WriteChanges() {
     database.Run("BEGIN IMMEDIATE");
     database.Run("CREATE TABLE IF NOT EXISTS prefs(name TEXT PRIMARY KEY, value TEXT NOT NULL)");
     if (store.wasEmptied) database.Run("DELETE FROM prefs");
-    for (const std::string& name : store.changed) {
+    const int failAt = std::exchange(failAfterEntries, kNoFault);
+    for (int written = 0; const std::string& name : store.changed) {
+        if (written++ == failAt) throw DatabaseError(SQLITE_FULL, "the disk is full");
         if (const auto entry = store.entries.find(name); entry != store.entries.end()) {
             database.Run("INSERT OR REPLACE INTO prefs(name, value) VALUES (?, ?)", {name, entry->second});
         } else {
@@ -141,6 +147,7 @@ bool Flush() {
     if (store.changed.empty() && !store.wasEmptied) return true;
     // A game that had to start afresh must not replace the progress that it could not read.
     if (store.isUnreadable) return false;
+    ++store.writingFlushes;
     try {
         if (!store.file.empty()) WriteChanges();
     } catch (const DatabaseError& error) {
@@ -150,6 +157,14 @@ bool Flush() {
     store.changed.clear();
     store.wasEmptied = false;
     return true;
+}
+
+int WritingFlushes() {
+    return store.writingFlushes;
+}
+
+void FailNextFlushAfter(int entries) {
+    failAfterEntries = entries;
 }
 
 void Open(const std::string& file) {

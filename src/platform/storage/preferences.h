@@ -16,6 +16,12 @@ void DeleteAll();
 /// Writes the changes, all or nothing. After a failure, which is logged, they wait for the next flush.
 bool Flush();
 
+/// For tests: the flushes that had changes to write since the store was opened, failed ones included.
+int WritingFlushes();
+/// For tests: the next flush to a file fails after it has written `entries` of its entries, as a full disk would;
+/// one with fewer entries succeeds.
+void FailNextFlushAfter(int entries);
+
 /// Uses the store in `file`. A damaged one is set aside under another name and a new one begun.
 void Open(const std::string& file);
 void OpenInMemory();
