@@ -74,6 +74,21 @@ TEST_F(StageEndTest, BonusTimeMakesAPieceOfEveryMoveLeftAndBurstsThemAll) {
     EXPECT_FALSE(UI_ThreeMatch::Instance->m_MatchPause->ActiveSelf());
 }
 
+TEST_F(StageEndTest, AClearEndsTheFailureStreakAndWithItTheEasedReplays) {
+    constexpr int kStage = 1, kFailures = 5;
+    driver.StartUp();
+    Progress().SSD_GetData(kStage)->m_failCnt = kFailures;
+    Start(EasyStage(5));
+    ASSERT_GT(Match().m_CrazyColorProb, 0);
+
+    driver.Swap({3, 0}, {2, 0});
+    ASSERT_TRUE(driver.WaitUntil([] { return Match().m_MatchState == MatchState::GameClear; }));
+    EXPECT_EQ(GameData().SSD_GetData(kStage)->m_failCnt, 0) << "as saved";
+
+    Start(EasyStage(5));
+    EXPECT_EQ(Match().m_CrazyColorProb, 0);
+}
+
 TEST_F(StageEndTest, BonusTimeEndsWhenTheBoardRunsOutOfPieces) {
     std::vector<std::string_view> rows(Stage::kSide, "#########");
     rows[0] = "RR.R#####";

@@ -1,5 +1,6 @@
 #include "core/table_data_manager.h"
 #include "platform/online/local_game_services.h"
+#include "platform/storage/preferences.h"
 #include "services/gpgs_manager.h"
 #include "services/in_app_purchaser.h"
 #include "services/services_fixture.h"
@@ -130,6 +131,44 @@ TEST_F(GameCenter, ASaveThatIsNotCompleteLeavesTheProgressAlone) {
         EXPECT_EQ(Request(Type::Load), refusal) << bytes;
         EXPECT_EQ(GameData::LoadData()->gameAsset.MyGold, 777);
     }
+}
+
+TEST_F(GameCenter, ASaveIsAdoptedInOneFlushAndOneThatFailsPartwayLeavesTheOldGameWhole) {
+    const ScratchFolder folder;
+    UserData::Open(folder.Path());
+    progress.gameAsset.MyGold = 777;
+    for (int stage = 1; stage <= 3; ++stage) StageSaveData{.m_stageIdx = stage, .m_bestScore = stage}.Save();
+    OpenMap();
+    Request(Type::Save);
+
+    GameData elsewhere{.gameInfo = {.currentStage = 9}, .gameAsset = {.MyGold = 5}};
+    for (int stage = 1; stage <= 3; ++stage) *elsewhere.SSD_GetData(stage) = {.m_stageIdx = stage, .m_bestScore = 900};
+    Commit(OpenBehindTheGamesBack(), ToJson(GameDataSave(elsewhere)));
+    const auto stored = [] {
+        std::string texts;
+        for (const char* key : {"GameData", "SSD_1", "SSD_2", "SSD_3"})
+            texts += SecurityPlayerPrefs::GetString(key, "");
+        return texts;
+    };
+    const std::string before = stored();
+
+    // One entry for the progress and one for each stage.
+    const LogCapture quiet;
+    for (int written = 0; written < 4; ++written) {
+        Preferences::FailNextFlushAfter(written);
+        Request(Type::Load);
+        UserData::Open(folder.Path());
+        EXPECT_EQ(stored(), before) << "the flush failed after " << written << " entries";
+        Game().GameDataLoad();
+    }
+
+    const int flushes = Preferences::WritingFlushes();
+    EXPECT_EQ(Request(Type::Load), Localize(Text::CloudLoaded));
+    EXPECT_EQ(Preferences::WritingFlushes(), flushes + 1);
+    UserData::Open(folder.Path());
+    EXPECT_EQ(ToJson(*GameData::LoadData()), ToJson(elsewhere));
+    EXPECT_EQ(GameData().SSD_GetData(3)->m_bestScore, 900);
+    UserData::OpenInMemory();
 }
 
 TEST_F(GameCenter, InAConflictASaveAfterMidnightBeatsOneFromBefore) {

@@ -1,6 +1,8 @@
 #include "core/game_manager.h"
 #include "platform/widgets/widgets.h"
+#include "support/scratch.h"
 #include "support/stage_fixture.h"
+#include "support/tutorial_play.h"
 #include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
 
@@ -122,6 +124,39 @@ TEST_F(TutorialTest, AStageUnlocksItsBoosterForGoodEvenWithoutPages) {
     for (int booster = 0; booster < kBoosterKinds; ++booster) {
         EXPECT_EQ(GameData::LoadData()->gameAsset.CashItemCover[booster], booster != 1);
         EXPECT_EQ(UI_ThreeMatch::Instance->m_cashItemCovers[booster]->ActiveSelf(), booster != 1);
+    }
+}
+
+TEST(BoosterLessons, EachUnlocksItsBoosterForGoodAndTheNextStageLetsItBeUsed) {
+    const struct {
+        int booster;
+        int stage;
+        std::string_view button;
+    } lessons[] = {{0, 8, "C_Item1"}, {1, 13, "C_Item2"}, {2, 18, "C_Item3"}};
+    constexpr int kMostPages = 20;
+    const ScratchFolder folder;
+    std::optional<Driver> driver;
+    for (const auto& lesson : lessons) {
+        SCOPED_TRACE(fmt::format("the lesson of stage {}", lesson.stage));
+        driver.emplace(DriverOptions{.dataFolder = folder.Path()});
+        driver->StartTutorial(lesson.stage);
+        for (int page = 0; TutorialManager::Instance->isTutorial && page < kMostPages; ++page) {
+            FollowTutorialPage(*driver);
+            driver->Settle();
+        }
+        ASSERT_FALSE(TutorialManager::Instance->isTutorial);
+
+        // A new start reads the save from the disk.
+        driver.emplace(DriverOptions{.dataFolder = folder.Path()});
+        driver->StartStage(lesson.stage + 1);
+        const UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+        for (int booster = 0; booster < kBoosterKinds; ++booster) {
+            const bool locked = booster > lesson.booster;
+            EXPECT_EQ(Progress().gameAsset.CashItemCover[booster], locked) << "booster " << booster;
+            EXPECT_EQ(display.m_cashItemCovers[booster]->ActiveSelf(), locked) << "booster " << booster;
+        }
+        driver->Tap(lesson.button);
+        EXPECT_EQ(display.SelectCashItem, lesson.booster);
     }
 }
 
