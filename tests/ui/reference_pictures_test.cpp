@@ -23,8 +23,11 @@ constexpr const char* kClock = "2026-03-05T09:00:00";
 constexpr PixelSize kScreen{640, 1136};
 
 // A picture is kept in grey at half the screen's width and height, each pixel the mean of four, in 32 shades: about
-// 25 kB a view. A part that moves by one unit still changes a few dozen of its pixels, and a lost rim or a layer
-// at the wrong depth many more. Colour is not kept: a part with the wrong hue but the same lightness passes.
+// 25 kB a view. Colour is not kept: a part with the wrong hue but the same lightness passes. Moved on purpose, a part
+// changes far more than kStrayPixels kept pixels by more than kTolerance: a lesson's finger moved by one unit 180 of
+// them, a booster's count badge 150, a window's ribbon 130 and its title 340; a spotlight without its rim 750. The
+// smallest moves that fail are an eighth to a half of a unit (finger 1/8 across and 1/4 down, badge 1/4 across and 1/2
+// down, ribbon 1/2 across and 1/8 down), since the rasteriser filters what stands between pixels.
 constexpr int kReduction = 2;
 constexpr int kShades = 32;
 
