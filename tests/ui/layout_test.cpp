@@ -197,6 +197,51 @@ TEST_F(LayoutCheckTest, NamesTheThingsThatBreakARule) {
          },
          {"panel Interface/Case/mission_window/Body/Band/banner",
           "lies over picture Interface/Case/mission_window/Body/Band/guide_talk"}},
+        // Each of these covers what a template does put over it, but not in the way that it means.
+        {"a won star beside its place",
+         [](const Pane& view) {
+             const Pane place = view.Group("StarPlace");
+             place.Picture("star_big_empty", {.width = 120, .height = 120});
+             place.Group("Star").Picture("star_big", {.x = 20, .width = 120, .height = 120});
+         },
+         {"picture Interface/Case/StarPlace/Star/star_big", "picture Interface/Case/StarPlace/star_big_empty"}},
+        {"a piece off the middle of its tile",
+         [](const Pane& view) {
+             const Pane board = view.Group("Board");
+             board.Group("Tiles").Picture("tile_0", {.width = 84, .height = 84});
+             board.Group("Pieces").Picture("piece_blue", {.x = 20, .width = 84, .height = 84});
+         },
+         {"picture Interface/Case/Board/Pieces/piece_blue", "lies over picture Interface/Case/Board/Tiles/tile_0"}},
+        {"a gauge's fill over its markers",
+         [](const Pane& view) {
+             const Pane gauge = view.Group("Gauge");
+             gauge.Group("Marker").Picture("star_empty", {.width = 36, .height = 36});
+             gauge.Picture("gauge_fill");
+         },
+         {"picture Interface/Case/Gauge/gauge_fill", "picture Interface/Case/Gauge/Marker/star_empty"}},
+        {"a pinwheel at the foot of its stick",
+         [](const Pane& view) {
+             const Pane mill = view.Group("Mill");
+             mill.Picture("pinwheel_stick");
+             mill.Picture("pinwheel", {.y = -60});
+         },
+         {"picture Interface/Case/Mill/pinwheel", "lies over picture Interface/Case/Mill/pinwheel_stick"}},
+        {"a button of the map over its list's own part",
+         [](const Pane& view) {
+             const Pane map = view.Group("WorldMap");
+             const UIScrollView& list = map.ScrollArea("StageList", {.width = 400, .height = 400});
+             Pane(list.Object()).Picture("inset", {.width = 400, .height = 100});
+             map.Raised("Front", 2).Picture("coin", {.x = 180, .width = 60, .height = 60});
+         },
+         {"picture Interface/Case/WorldMap/Front/coin", "lies over panel Interface/Case/WorldMap/StageList/inset"}},
+        {"what a window builds on its head, over what its shade dims",
+         [&](const Pane& view) {
+             view.Picture("inset", {.width = 600, .height = 340});
+             view.Shade("Shade");
+             framed(view);
+             view.Group("Head", {0, 150}).Picture("coin", {.y = 20, .width = 60, .height = 60});
+         },
+         {"picture Interface/Case/Head/coin", "lies over panel Interface/Case/inset"}},
         {"a shade that leaves the top of the screen bare",
          [](const Pane& view) {
              view.Group("Low", {0, -40}).Shade("Shade");

@@ -40,12 +40,6 @@
 namespace marzipan {
 namespace {
 
-/// The result window is as high as the game fixes it, which leaves no room inside for its two counters and its two
-/// video offers: they stand above and below its frame.
-constexpr std::string_view kBeyondResultFrame[] = {"game_result_window/SafeMiddle/Body/Head/StarGift",
-                                                   "game_result_window/SafeMiddle/Body/Head/Bank",
-                                                   "game_result_window/SafeMiddle/Body/Foot"};
-
 /// More than any window takes to open or to move.
 constexpr int kRestFrames = 40;
 /// The result window's stars have landed by then.
@@ -380,6 +374,11 @@ private:
             FailNextNativeAd();
         });
         ShowWindow<BaseWindow>(game_result_window, "short", [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
+        // Short of full, the bank writes its count over what it holds at most, on two lines.
+        PlayerAssetManager::Instance->UpdateReservesCoin(0, false);
+        ShowWindow<BaseWindow>(game_result_window, "bank_filling",
+                               [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
+        PlayerAssetManager::Instance->UpdateReservesCoin(SeasonedPlayer().gameAsset.MyReservesGold, false);
         RestoreNativeAds();
         ShowWindow<OneButtonWindow>(one_button_window, "video_reward", [](auto& window) {
             window.SetUI(Text::RewardTitle, Text::BoosterReceived, 1, "Mission_B", {});

@@ -487,6 +487,11 @@ constexpr float kHeadOnFrame = 64;
 
 /// Names any part.
 constexpr std::string_view kAny = "*";
+/// A window's head: the ribbon with its title, and the close button. A window may build more on its head, which is
+/// its content and no part of it.
+constexpr std::string_view kHead = "Head/ribbon|Head/Title|Head/Close";
+/// The middle of what lies under: where the middle of something that is centred on it lies.
+constexpr Rect kMiddle{{0.4f, 0.4f}, {0.6f, 0.6f}};
 
 /// Whether `path` names `names`, one or more whole names in a row, anywhere along it; of names parted by '|', any.
 bool Names(std::string_view path, std::string_view names) {
@@ -545,6 +550,11 @@ struct OnPurpose {
     Rect area{{0, 0}, {1, 1}};
     /// If not 0, how far below the top edge of the part under it the one over it may meet it, in layout units.
     float belowTop = 0;
+    /// Where on the part under it the middle of the one over it lies, in the same shares: what sits on something
+    /// in its middle, or lands on its place.
+    std::optional<Rect> middle;
+    /// Only over the rows of a scrolling list, which scroll under it, and not over the list's own parts.
+    bool rows = false;
     std::string_view why;
 };
 
@@ -560,6 +570,7 @@ constexpr OnPurpose kOnPurpose[] = {
      .why = "the title's picture is the backdrop of the title screen"},
     {.over = {"WorldMap/Front", kDrawn},
      .under = {"WorldMap/StageList", kDrawn},
+     .rows = true,
      .why = "the map's stages scroll under its buttons and the menu that opens from them"},
     {.over = {"WorldMap/Front|WorldMap/StageList", kDrawn},
      .under = {"WorldMap/Ground|WorldMap/Balloon|WorldMap/Butterflies", kPictures},
@@ -614,6 +625,16 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "Look",
      .area = {{0.8f, 0}, {1, 1}},
      .why = "the moves that a video gives stand over the right end of the button that offers them"},
+    {.over = {"Look/Stars/star_empty|Look/Stars/star", kPictures},
+     .under = {"Look", kPictures, "Stars"},
+     .within = "Look",
+     .area = {{0, 0}, {1, 0.35f}},
+     .why = "a cleared stage's stars hang across the foot of its tile"},
+    {.over = {"Stars/star_empty|Stars/star", kPictures},
+     .under = {"Stars/star_empty|Stars/star", kPictures},
+     .within = "Stars",
+     .area = {{0.7f, 0}, {1, 1}},
+     .why = "a cleared stage's three stars stand in a fan, each over the right edge of the one before"},
     {.over = {"Look/Next", kPictures},
      .under = {"Look/stage_grey", kPictures},
      .within = "Look",
@@ -621,7 +642,13 @@ constexpr OnPurpose kOnPurpose[] = {
     {.over = {"Board/Pieces", kPictures},
      .under = {"Board/Tiles", kPictures},
      .within = "Board",
-     .why = "a page of how to play draws a little board, whose special pieces are a little larger than their tiles"},
+     .middle = kMiddle,
+     .why = "a page of how to play draws a little board, whose special pieces are a little larger than the tiles "
+            "that they are centred on"},
+    {.over = {"Board/Pieces/Swap", kPictures},
+     .under = {"Board/Tiles", kPictures},
+     .within = "Board",
+     .why = "the two pieces that a page of how to play swaps slide between their tiles"},
     {.over = {"Board/finger", kPictures},
      .under = {"Board", kPictures | kPanels},
      .within = "Board",
@@ -630,21 +657,35 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"TopBar/hud_bar", kPanels},
      .area = {{0.3f, 0}, {0.7f, 1}},
      .why = "the moves disc hangs from the middle of the top bar"},
-    {.over = {"Mill", kPictures},
-     .under = {"Mill", kPictures},
+    {.over = {"Mill/pinwheel|Mill/windmill_sails", kPictures},
+     .under = {"Mill/pinwheel_stick|Mill/windmill", kPictures},
      .within = "Mill",
-     .why = "the mill on the map is drawn in parts: its tower and sails, the pinwheel and its stick"},
-    {.over = {"Gauge", kPictures},
-     .under = {"Gauge", kPictures},
+     .middle = Rect{{0.25f, 0.5f}, {0.75f, 1}},
+     .why = "a mill on the map turns its wheel at the top of its stick: the pinwheel's, or the windmill's sails"},
+    {.over = {"Gauge/gauge_fill", kPictures},
+     .under = {"Gauge/gauge_track", kPictures},
      .within = "Gauge",
-     .why = "the score gauge's fill runs over its track, and its star markers stand on both"},
-    {.over = {"StarPlace", kPictures},
-     .under = {"StarPlace", kPictures},
+     .why = "the score gauge's fill runs along its track"},
+    {.over = {"Gauge/Marker/star_empty|Gauge/Marker/star", kPictures},
+     .under = {"Gauge/gauge_fill|Gauge/gauge_track", kPictures},
+     .within = "Gauge",
+     .why = "the score gauge's star markers stand across its fill and track"},
+    {.over = {"StarPlace/Star/star_big", kPictures},
+     .under = {"StarPlace/star_big_empty", kPictures},
      .within = "StarPlace",
+     .middle = kMiddle,
      .why = "a star that the player wins lands on its empty place"},
+    {.over = {"StageScreen/Display/Block/white", kPanels},
+     .under = {"StageScreen/Display", kDrawn},
+     .why = "while a booster waits for its cell, or a jelly monster for where to jump, the block dims the screen "
+            "above and below the board"},
     {.over = {"CoinFlight", kPictures},
      .under = {kAny, kDrawn},
      .why = "coins fly over everything on their way to the count that they add to"},
+    {.over = {"Tutorial/Page/cut_out/Outline", kPictures},
+     .under = {kAny, kDrawn},
+     .why = "a lesson's cut-out round a part that is not square darkens the corners of its hole round the part, in the "
+            "shade's colour, and rims it"},
     {.over = {"Tutorial/Page/Front/TalkBox", kPictures | kPanels},
      .under = {"Display/BottomBar", kPictures | kPanels, "Count|Plus"},
      .why = "a lesson's talk box may stand over the buttons of the bottom bar while the lesson holds the game, but "
@@ -658,12 +699,12 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {kAny, kDrawn},
      .dimmed = true,
      .why = "a window covers what it is opened over, which its shade dims"},
-    {.over = {"Head", kDrawn},
+    {.over = {kHead, kDrawn},
      .under = {kAny, kDrawn},
      .dimmed = true,
      .why = "a window's head, its ribbon and close button, sits on its frame's edge, over what the window is opened "
             "over"},
-    {.over = {"Head", kDrawn},
+    {.over = {kHead, kDrawn},
      .under = {"frame", kFrames},
      .within = "Body",
      .belowTop = kHeadOnFrame,
@@ -807,13 +848,35 @@ private:
             const Rect area{ink.min + rule.area.min * ink.Size(), ink.min + rule.area.max * ink.Size()};
             if (!Holds({area.min - kTolerance, area.max + kTolerance}, contact)) return false;
             if (rule.belowTop > 0 && contact.min.y < ink.max.y - rule.belowTop - kTolerance) return false;
-            if (rule.within.empty()) return true;
-            const SceneObject* group = Above(*over.object, rule.within);
-            return group && IsWithin(*under.object, *group);
+            if (rule.rows && !InRows(under)) return false;
+            const SceneObject* group = rule.within.empty() ? nullptr : Above(*over.object, rule.within);
+            const auto inGroup = [&](const LayoutPart& part) {
+                return rule.within.empty() || (group && IsWithin(*part.object, *group));
+            };
+            if (!inGroup(under)) return false;
+            // What is centred on one part of a kind may spread onto its neighbours.
+            return !rule.middle || std::ranges::any_of(m_screen, [&](const LayoutPart& base) {
+                return rule.under.Holds(base) && inGroup(base) && IsInMiddle(over, base, *rule.middle);
+            });
         });
     }
 
+    /// Whether the middle of the ink of `over` lies in `middle` of the ink of `base`, in shares of it.
+    bool IsInMiddle(const LayoutPart& over, const LayoutPart& base, const Rect& middle) const {
+        const Rect& ink = InkHull(base);
+        const Rect place{ink.min + middle.min * ink.Size() - kTolerance,
+                         ink.min + middle.max * ink.Size() + kTolerance};
+        return place.Contains(InkHull(over).Center());
+    }
+
     static bool IsShade(const LayoutPart& part) { return Is(part, LayoutPart::Kind::Shade); }
+
+    /// Whether the part is a row of a scrolling list, which moves under its viewport, and not the list's own.
+    static bool InRows(const LayoutPart& part) {
+        if (!part.list) return false;
+        const auto* view = part.list->Get<UIScrollView>();
+        return view && view->content && IsWithin(*part.object, *view->content);
+    }
 
     /// Round all the ink of a part of the screen: what does not meet it, none of that ink meets.
     const Rect& InkHull(const LayoutPart& part) const { return m_screenInkHull[&part - m_screen.data()]; }
@@ -884,9 +947,11 @@ private:
     void JudgeInk(const LayoutPart& text) {
         const LayoutPart* panel = Under(text);
         const LayoutPart* frame = text.frame >= 0 && !MayLeaveFrame(text) ? &m_parts[text.frame] : nullptr;
-        // A caption is written on its button's face; a badge beside the face may carry a count.
+        // A caption is written on its button's face; a badge beside the face may carry a count. A count may break its
+        // lines where the text says, as a bank's over what it holds at most.
+        const auto lines = static_cast<std::size_t>(std::ranges::count(text.object->Get<UILabel>()->GetText(), '\n'));
         if (const LayoutPart* button = ButtonOf(text, m_parts);
-            button && panel && IsWithin(*panel->object, *button->object) && text.ink.size() > 1)
+            button && panel && IsWithin(*panel->object, *button->object) && text.ink.size() > lines + 1)
             Fault("{} wraps onto {} lines on {}", Describe(text), text.ink.size(), Describe(*button));
         for (std::size_t line = 0; line < text.ink.size(); ++line) {
             const Rect& ink = text.ink[line];

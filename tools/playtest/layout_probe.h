@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/scene_object.h"
@@ -65,6 +66,12 @@ float PixelsPerLayoutUnit();
 /// Light (a glow, rays) may spread behind anything.
 /// It serves a part of a screen too, such as the score gauge. One line for each fault, naming the two things.
 std::vector<std::string> FindInkFaults(const SceneObject& view, std::span<const std::string_view> beyondFrame = {});
+
+/// The result window is as high as the game fixes it, which leaves no room inside for its two counters and its two
+/// video offers: they stand above and below its frame.
+inline constexpr std::string_view kBeyondResultFrame[] = {"game_result_window/SafeMiddle/Body/Head/StarGift",
+                                                          "game_result_window/SafeMiddle/Body/Head/Bank",
+                                                          "game_result_window/SafeMiddle/Body/Foot"};
 
 /// Between the ink of a text and the edges of what it is written on, in layout units.
 inline constexpr float kInkMargin = 4;

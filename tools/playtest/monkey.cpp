@@ -7,11 +7,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_manager.h"
+#include "core/ui_main.h"
+#include "core/window_manager.h"
 #include "engine/match_manager.h"
 #include "platform/online/faults.h"
 #include "playtest/board_check.h"
 #include "playtest/bot.h"
+#include "playtest/layout_probe.h"
 #include "ui/tutorial_manager.h"
+#include "ui/ui_three_match.h"
+#include "ui/ui_world_map.h"
 
 namespace marzipan {
 namespace {
@@ -19,6 +24,8 @@ namespace {
 constexpr int kMostActsBetweenStops = 300;
 /// Enough to get out of the deepest pile of windows, advertisements and notices by blind luck.
 constexpr int kMostTriesToGetBack = 200;
+/// Longer than a window's animations run once it takes input: the result window's stars land and its coins fly.
+constexpr int kMostAnimationFrames = 3 * Time::kFramesPerSecond;
 constexpr int kSecondsInADay = 24 * 60 * 60;
 constexpr PixelSize kSizes[] = {{640, 1136}, {1080, 2340}, {768, 1024}, {360, 640}, {1280, 720}};
 
@@ -153,8 +160,38 @@ private:
         }
     }
 
-    /// Answers whatever is in the way, until the map can be used or the board has taken a move.
+    /// What the player looks at: the sheet or window in front, or else the screen under them.
+    static const SceneObject* Showing() {
+        if (const auto& sheets = Input::Current().BackKeyCatchers(); !sheets.empty()) return &sheets.back()->Object();
+        if (WindowManager::Instance) {
+            if (const auto windows = WindowManager::Instance->BackStack(); !windows.empty())
+                return &windows.back()->Object();
+        }
+        for (const SceneObject* screen : {UI_ThreeMatch::Instance ? &UI_ThreeMatch::Instance->Object() : nullptr,
+                                          UI_WorldMap::Instance ? &UI_WorldMap::Instance->Object() : nullptr,
+                                          UI_Main::Instance ? &UI_Main::Instance->Object() : nullptr}) {
+            if (screen && screen->ActiveInHierarchy()) return screen;
+        }
+        return nullptr;
+    }
+
+    /// At rest, what is showing keeps to the rules of layout, as the layout test holds every view to them: on a
+    /// portrait screen, which is what the game is laid out for. A window wider than high shows the same views shrunk.
+    static void CheckLayout() {
+        const SceneObject* view = Showing();
+        if (!view || Screen::Width() > Screen::Height()) return;
+        if (const std::vector<std::string> faults = FindLayoutFaults(*view, kBeyondResultFrame); !faults.empty()) {
+            throw PlaytestError(fmt::format("the layout of {} at {}x{} breaks: {}", view->name, Screen::Width(),
+                                            Screen::Height(), fmt::join(faults, "; ")));
+        }
+    }
+
+    /// Answers whatever is in the way, until the map can be used or the board has taken a move. First, once what
+    /// shows has played its animations, judges it.
     void GetBackInControl() {
+        m_driver.Settle();
+        m_driver.Wait(kMostAnimationFrames);
+        CheckLayout();
         for (int tries = 0; tries < kMostTriesToGetBack; ++tries) {
             m_driver.Settle();
             if (InStage() ? BoardTakesAMove() : MapTakesInput()) return;

@@ -61,7 +61,7 @@ void AddBoard(const Pane& board, const Lesson& lesson) {
     constexpr Vector2 kFingertip{-18, 52};
     board.Picture("round_rect",
                   {.width = kColumns * kCell + 24, .height = kRows * kCell + 24, .tint = Color::Rgb(0x32286a)});
-    const Pane tiles = board.Group("Tiles"), pieces = board.Group("Pieces");
+    const Pane tiles = board.Group("Tiles"), pieces = board.Group("Pieces"), swapping = pieces.Group("Swap");
     for (int y = 0; y < kRows; ++y) {
         for (int x = 0; x < kColumns; ++x) {
             const Spot spot{x, y};
@@ -70,7 +70,9 @@ void AddBoard(const Pane& board, const Lesson& lesson) {
             tiles.Picture((x + y) % 2 == 0 ? "tile_0" : "tile_1", cell);
             const char letter = lesson.rows[y][x];
             if (!TakesPart(letter)) cell.tint = kBystander;
-            SceneObject& piece = pieces.Picture(SpriteOf(letter), cell).Object();
+            // The two that the lesson swaps slide between their tiles, where the others sit in the middle of theirs.
+            const bool swapped = spot == lesson.from || spot == lesson.to;
+            SceneObject& piece = (swapped ? swapping : pieces).Picture(SpriteOf(letter), cell).Object();
             if (spot == lesson.from) Shuttle(piece, at, PlaceOf(lesson.to));
             if (spot == lesson.to) Shuttle(piece, at, PlaceOf(lesson.from));
         }

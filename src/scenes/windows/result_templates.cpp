@@ -137,7 +137,7 @@ Counter AddCounter(const Pane& head, std::string name, std::string_view icon, fl
                                                  .height = 60,
                                                  .size = textSize,
                                                  .ink = kCounterInk});
-    label.Style().lineSpacing = 1.1f;
+    label.Style().lineSpacing = 1;
     return {button.object, &label, &AddPulse(picture.Object(), kCounterPulse, 0.4f)};
 }
 
@@ -146,7 +146,8 @@ void BuildCounters(const Pane& head, GameResultWindow& window) {
     window.m_starLabel = stars.label;
     window.m_statGiftTween = stars.pulse;
 
-    const Counter bank = AddCounter(head, "Bank", "piggy_bank", 140, 26, [&] { window.OnClickReservesCoin(); });
+    // Short of full, the bank's count stands over what it holds at most, on two lines.
+    const Counter bank = AddCounter(head, "Bank", "piggy_bank", 140, 24, [&] { window.OnClickReservesCoin(); });
     window.m_ReservesCoinBtn = bank.button;
     window.m_reservesCoinLabel = bank.label;
     window.m_reservesCoinTween = bank.pulse;
