@@ -29,8 +29,6 @@ inline std::vector<std::string> AttributionEvents(const std::string& token) {
 /// The game on its map, with the local services behaving well.
 class ServicesFixture : public MapFixture {
 protected:
-    ~ServicesFixture() override { ServiceFaults::Set("all", ServiceFault::ok); }
-
     /// Taps each in turn, and lets the game come to rest after it.
     void Press(std::initializer_list<std::string_view> names) {
         for (std::string_view name : names) {

@@ -11,6 +11,7 @@
 #include "core/loading.h"
 #include "core/window_manager.h"
 #include "engine/match_manager.h"
+#include "platform/online/faults.h"
 #include "platform/storage/user_data.h"
 #include "platform/system/device.h"
 #include "platform/system/log.h"
@@ -122,6 +123,8 @@ Driver::~Driver() {
     m_application.reset();
     Device::SetUrlOpener({});
     contract::SetRestCheck(nullptr);
+    // Faults are told to the services of one game; the next game starts with services that behave.
+    ServiceFaults::Set("all", ServiceFault::ok);
 }
 
 void Driver::Wait(int frames) {
