@@ -1,9 +1,13 @@
+#include <functional>
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "core/table_data_manager.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture.h"
+#include "platform/system/random.h"
 #include "platform/text/text_mesh.h"
 #include "support/reward_box_open.h"
 #include "ui/bezier.h"
@@ -17,6 +21,50 @@ namespace marzipan {
 namespace {
 
 using testing::ElementsAre;
+
+/// What a player could see of every object below `root`, by its path: its flag and transform, and what each of its
+/// components draws. A part that the display gains is compared without being named here. Of a hidden object only that
+/// it is hidden counts: what it shows next is set when it is shown. Pooled objects at rest in `pool` are left out, as a
+/// played game has simply made more of them.
+std::map<std::string, std::string> LooksBelow(const SceneObject& root, const SceneObject& pool) {
+    std::map<std::string, std::string> looks;
+    const auto colour = [](Color c) { return fmt::format("rgba({:.3f} {:.3f} {:.3f} {:.3f})", c.r, c.g, c.b, c.a); };
+    const std::function<void(const SceneObject&, const std::string&)> visit = [&](const SceneObject& object,
+                                                                                  const std::string& path) {
+        if (!object.ActiveSelf()) {
+            looks[path] = "hidden";
+            return;
+        }
+        const Vector3 at = object.LocalPosition(), scale = object.LocalScale(), turn = object.LocalEuler();
+        std::string look = fmt::format("at ({:.2f} {:.2f} {:.2f}) scale ({:.3f} {:.3f}) turn {:.2f}", at.x, at.y, at.z,
+                                       scale.x, scale.y, turn.z);
+        for (const auto& component : object.Components()) {
+            look += component->Enabled() ? " |" : " | disabled";
+            if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+                look += fmt::format(" {} depth {}", colour(drawable->color), drawable->depth);
+            }
+            if (const auto* sprite = dynamic_cast<const UISprite*>(component.get())) {
+                look += fmt::format(" sprite '{}' fill {:.3f} size ({:.1f} {:.1f})",
+                                    sprite->sprite ? sprite->sprite->name : "", sprite->fill.amount, sprite->size.x,
+                                    sprite->size.y);
+            }
+            if (auto* label = dynamic_cast<UILabel*>(component.get())) {
+                look += fmt::format(" text '{}' outline {}", label->GetText(), colour(label->Style().outlineColor));
+            }
+            if (const auto* group = dynamic_cast<const DrawGroup*>(component.get())) {
+                look += fmt::format(" group alpha {:.3f} depth {}", group->alpha, group->depth);
+            }
+        }
+        looks[path] = look;
+        std::map<std::string, int> seen;
+        for (const auto& child : object.Children()) {
+            if (&object == &pool && !child->ActiveSelf()) continue;
+            visit(*child, fmt::format("{}/{}#{}", path, child->name, seen[child->name]++));
+        }
+    };
+    visit(root, root.name);
+    return looks;
+}
 
 class StageDisplay : public StageScreenFixture {
 protected:
@@ -54,6 +102,7 @@ TEST_F(StageDisplay, ScoreCountsUpWithoutABreakAndLightsTheStars) {
 
     Start(stage);
     EXPECT_EQ(LitStars(), 0);
+    EXPECT_EQ(Display().m_scoreGauge->fill.amount, 0);
     EXPECT_EQ(Display().m_scoreLabel->GetText(), "0");
 }
 
@@ -329,6 +378,60 @@ TEST_F(StageDisplay, TheRewardBoxHoldsGoldAndAPrizeDrawnByWeight) {
     Press("Collect");
     EXPECT_THAT(Assets().MyGold, testing::AllOf(testing::Ge(1), testing::Le(5)));
     EXPECT_THAT(Assets().MyItemCnt, ElementsAre(2, 2, 4));
+}
+
+TEST_F(StageDisplay, TheStageAfterAFullOneStartsAsAFirstStageDoes) {
+    // The boosters with which the next stage starts, in the played game and in the new one: as many hammers and bombs
+    // as the played stage began with, so that their counts read as they did before they ran out.
+    constexpr std::array<int, kBoosterKinds> kBoostersNext = {1, 1, 1};
+    constexpr int kNextStage = 2;
+    const auto looksOfTheNextStage = [&] {
+        EXPECT_TRUE(driver.WaitUntil(Driver::IsBoardAtRest));
+        driver.Wait(3 * Time::kFramesPerSecond);  // until the goals, moves and banner have come in
+        return LooksBelow(Display().Object(), *Display().m_objPanel);
+    };
+
+    // A stage that ends with everything lit and spent: the last hammer and bomb struck, the goal met and the gauge
+    // full, with bonus time on top.
+    Assets().MyItemCnt = {1, 1, 0};
+    TestStage full = TestStage({"RR.R"}).Refill().Moves(13).Goal(MissionType::OrderN, MissionKind::Red, 3);
+    full.scoreStar1 = 10, full.scoreStar2 = 20, full.scoreStar3 = 30;
+    Start(full);
+    for (const std::string_view booster : {"C_Item1", "C_Item2"}) {
+        driver.Tap(booster);
+        driver.TapCell({8, 8});
+        Rest();
+    }
+    driver.Swap({3, 0}, {2, 0});
+    AwaitWindow("game_result_window");
+    ASSERT_EQ(LitStars(), 3);
+    ASSERT_EQ(Display().m_scoreGauge->fill.amount, 1);
+    ASSERT_THAT(Display().m_cashUseCnt, ElementsAre(1, 1, 0));
+    ASSERT_TRUE(Display().m_cashItemPlus[0]->ActiveSelf());
+    ASSERT_TRUE(Display().m_listGoalItem[0]->m_Check->Object().ActiveSelf());
+
+    // Boosters bought between the stages show as counts again.
+    Assets().MyItemCnt = kBoostersNext;
+    driver.Tap("Next");
+    const std::map<std::string, std::string> played = looksOfTheNextStage();
+    ASSERT_EQ(Match().m_StageIndex, kNextStage);
+
+    // A new game on the same saves, which opens that stage first.
+    Random::Seed(driver.Seed());  // so that it promises the same piece to its first video
+    driver.Restart();
+    driver.StartUp();
+    Assets().CashItemCover = {};
+    Assets().MyItemCnt = kBoostersNext;
+    driver.StartStage(kNextStage);
+    const std::map<std::string, std::string> fresh = looksOfTheNextStage();
+
+    for (const auto& [path, look] : fresh) {
+        const auto left = played.find(path);
+        EXPECT_EQ(left == played.end() ? "missing" : left->second, look) << path;
+    }
+    for (const auto& [path, look] : played) {
+        if (!fresh.contains(path)) ADD_FAILURE() << path << " is left over: " << look;
+    }
 }
 
 TEST(Bezier, HandlesAreRelativeToTheEnds) {
