@@ -14,8 +14,10 @@
 /// A `set` chooses the editor's folder, 0 for "A", 1 for "B"; only one set is packaged, so the loaders ignore it.
 namespace marzipan::DataManager {
 
+/// Where the editor's sets lie in a project folder.
+inline constexpr std::string_view kStageFolder = "Assets/Data/Stage/";
 /// The folder of the editor's sets. The editor puts its project folder in front.
-inline std::string Path_Stage = "Assets/Data/Stage/";
+inline std::string Path_Stage{kStageFolder};
 
 /// Null when the stage is missing, damaged or invalid; the last two are logged with their reasons.
 std::unique_ptr<Stage> LoadStage(int stage, int set = 0);

@@ -175,7 +175,7 @@ void AddHeading(Pane panel, std::string_view text, float y) {
 }
 
 void RegisterEditorScenes(Application& application, const EditorOptions& options) {
-    DataManager::Path_Stage = options.project + "/Assets/Data/Stage/";
+    DataManager::Path_Stage = options.project + "/" + std::string(DataManager::kStageFolder);
     RegisterGameScenes(application, {.trialStage = options.stage, .trialSet = options.set});
     application.RegisterScene("EditorMode", [options](SceneObject& root) { BuildEditorScene(root, options); });
 }

@@ -174,7 +174,11 @@ TEST(StageValidation, LetsOddStagesPass) {
 
 TEST_F(StageFileTest, TheEditorsFileReadsBackAndHoldsFallsOnlyWithGravity) {
     const ScratchFolder folder;
-    const std::string usualFolder = std::exchange(DataManager::Path_Stage, folder / "");
+    // The folder goes back even when a check below gives up.
+    struct EditorFolder {
+        std::string usual;
+        ~EditorFolder() { DataManager::Path_Stage = usual; }
+    } const editorFolder{std::exchange(DataManager::Path_Stage, folder / "")};
     Stage stage = SampleStage();
     ASSERT_TRUE(DataManager::SaveStage(17, stage, 2));
     const std::string text = ReadFile(folder / "C/17.txt").value();
@@ -189,7 +193,6 @@ TEST_F(StageFileTest, TheEditorsFileReadsBackAndHoldsFallsOnlyWithGravity) {
     EXPECT_EQ(loaded->DropDirs, stage.DropDirs);
     EXPECT_EQ(loaded->KeySpawnLineY, stage.KeySpawnLineY);
     EXPECT_EQ(FromJson<ConveyerBeltInfo>(loaded->panels[1].listinfo.at(0).addData).Dir_Out, Bottom);
-    DataManager::Path_Stage = usualFolder;
 }
 
 TEST_F(StageFileTest, AStageLoadsValidOrNotAtAll) {

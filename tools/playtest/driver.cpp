@@ -123,8 +123,10 @@ Driver::~Driver() {
     m_application.reset();
     Device::SetUrlOpener({});
     contract::SetRestCheck(nullptr);
-    // Faults are told to the services of one game; the next game starts with services that behave.
+    // Faults are told to the services of one game, and an editor is opened on one project folder; the next game
+    // starts with services that behave and with the packaged stages.
     ServiceFaults::Set("all", ServiceFault::ok);
+    DataManager::Path_Stage = DataManager::kStageFolder;
 }
 
 void Driver::Wait(int frames) {
