@@ -10,6 +10,8 @@ using GalleryTest = DrawingTest;
 
 // Set MARZIPAN_SHOTS to a folder to look at the pages.
 TEST_F(GalleryTest, EveryFacilityDrawsInFewCalls) {
+    // The names found missing are kept for the whole process, and other tests ask for missing ones on purpose.
+    const std::vector<std::string> missingBefore = MissingSprites();
     for (const auto& [name, build] : {std::pair{"drawing", &BuildDrawingGallery}, {"text", &BuildTextGallery}}) {
         app.RegisterScene(name, build);
         app.LoadScene(name);
@@ -18,7 +20,7 @@ TEST_F(GalleryTest, EveryFacilityDrawsInFewCalls) {
         EXPECT_GT(stats.shapes, 400) << name;
         EXPECT_LE(stats.drawCalls, 15) << name;
     }
-    EXPECT_THAT(MissingSprites(), testing::IsEmpty());
+    EXPECT_EQ(MissingSprites(), missingBefore);
 }
 
 }  // namespace
