@@ -87,7 +87,7 @@ void BuildMoves(const Pane& bar, UI_ThreeMatch& display) {
     disc.Picture("moves_disc");
     disc.Label("Caption", {.text = Text::Moves, .y = 42, .width = 92, .size = 23, .ink = InkOn(kBlue)});
 
-    const Pane count = disc.Group("Count", {0, -13});
+    const Pane count = disc.Group("Count", {0, -21});
     display.m_movesScale = &AddPulse(count.Object(), 1.14f, 0.35f);
     display.m_movesRotate = &count.Object().Add<TweenRotation>(Vector3(0, 0, -6), Vector3(0, 0, 6), 0.25f);
     display.m_movesScale->SetEnabled(false);

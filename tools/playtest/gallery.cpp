@@ -331,6 +331,21 @@ private:
         m_driver.StartStage(number);
     }
 
+    /// With few moves left, the count swells and rocks: here held where it is largest and turned furthest.
+    void FewMoves(UI_ThreeMatch& display) {
+        constexpr float kPulse = 1.14f, kRock = -6;
+        const std::string moves = display.m_moveLabel->GetText();
+        display.m_moveLabel->SetText("3");
+        SceneObject& count = *display.m_moveLabel->Object().Parent();
+        count.SetLocalScale(kPulse);
+        count.SetLocalAngle(kRock);
+        m_driver.Wait(2);
+        Show("stage_display", "few_moves", display.Object());
+        display.m_moveLabel->SetText(moves);
+        count.SetLocalScale(1);
+        count.SetLocalAngle(0);
+    }
+
     void Stages() {
         StartStage(kFreeStage);
         Require(ProbeBanners().size() == 1, "the top banner");
@@ -340,6 +355,7 @@ private:
         display.SetAdBtn(true);
         m_driver.Wait(kRestFrames);
         Show("stage_display", "video_offer", display.Object());
+        FewMoves(display);
         for (const auto& [hint, form] : {std::pair(display.m_jellyMonText, "jelly_monster_hint"),
                                          std::pair(display.m_MatchPause, "bonus_time_hint")}) {
             hint->SetActive(true);
