@@ -145,12 +145,12 @@ bool Rewriting() {
 void Judge(Driver& driver, const std::string& view, std::string_view language) {
     const Picture drawn = Reduce(driver.Screenshot());
     const fs::path reference = ReferenceFolder(language) / (view + ".png");
-    if (Rewriting()) return WritePicture(drawn, reference);
-
     const std::optional<Picture> stored = ReadPicture(reference);
     const bool sameSize = stored && stored->width == drawn.width && stored->height == drawn.height;
     const Comparison comparison = sameSize ? Compare(*stored, drawn) : Comparison{};
+    // A rewrite too keeps a reference that still holds, so that it changes only the views whose look has changed.
     if (sameSize && comparison.differing <= kStrayPixels) return;
+    if (Rewriting()) return WritePicture(drawn, reference);
 
     const fs::path failures = FailureFolder(language);
     const fs::path newPicture = failures / (view + ".png");
