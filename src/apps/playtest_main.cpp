@@ -4,6 +4,7 @@
 #include "apps/command_line.h"
 #include "playtest/bench.h"
 #include "playtest/check.h"
+#include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/play.h"
 #include "playtest/script.h"
@@ -80,6 +81,22 @@ void AddCheck(CLI::App& program, Run& run) {
     command.callback([&run] { run = [] { return CheckStageFiles(files, std::cout); }; });
 }
 
+void AddGallery(CLI::App& program, Run& run) {
+    static GalleryShotOptions options;
+    CLI::App& command = *program.add_subcommand("gallery", "Draw every view of the game, one picture each");
+    command.add_option("--out", options.outFolder, "Write the pictures here")->type_name("DIR")->required();
+    command.add_option("--language", options.language, "A language code of the game's")->capture_default_str();
+    AddSizeOption(command, options.size);
+    command.add_option("--view", options.view, "Only the views whose names begin so")->type_name("NAME");
+    command.callback([&run] {
+        run = [] {
+            if (ShootGallery(options, std::cout)) return true;
+            std::cerr << "no view is named " << options.view << '\n';
+            return false;
+        };
+    });
+}
+
 void AddBench(CLI::App& program, Run& run, char** argv) {
     program.add_subcommand("bench", "Measure speed and memory")->callback([&run, argv] {
         run = [argv] {
@@ -98,7 +115,7 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Drives the game without a person.", "marzipan-playtest");
     commandLine.require_subcommand(1);
     Run run;
-    for (const auto add : {AddScript, AddPlay, AddMonkey, AddCheck}) add(commandLine, run);
+    for (const auto add : {AddScript, AddPlay, AddMonkey, AddCheck, AddGallery}) add(commandLine, run);
     AddBench(commandLine, run, argv);
     return RunProgram(commandLine, argc, argv, [&] { return run() ? kExitSuccess : kExitFailure; });
 }

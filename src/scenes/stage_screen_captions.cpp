@@ -99,8 +99,9 @@ void BuildBandCaption(SceneObject& root, Text text, const Ink& ink, float size) 
 }
 
 void BuildMoveWarning(SceneObject& root) {
-    constexpr float kPop = 0.35f, kHold = 1.1f;
-    const Pane sign = Pane(root).Group("Sign", {0, 250});
+    constexpr float kPop = 0.35f, kHold = 1.1f, kWarningY = 190;
+    // Low enough to stay clear of the top bar under a notch on the squattest screens.
+    const Pane sign = Pane(root).Group("Sign", {0, kWarningY});
     sign.Picture("button_red", {.width = 500, .height = 96});
     sign.Label("Caption", {.text = Text::FewMoves, .y = 3, .width = 440, .size = 40, .ink = InkOn(kRed)});
     root.Add<Animation>().clip = {[&object = sign.Object()](Sequence& clip) {

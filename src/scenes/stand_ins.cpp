@@ -198,7 +198,9 @@ GameCenterViews& BuildGameCenterViews(const Pane& screen) {
 
     const Pane edge = screen.Raised("PopupEdge", kPopupDepth);
     views.m_popupAnchor = &edge.Object().Add<ScreenAnchor>(ScreenAnchor::kTop);
-    const Pane popup = edge.Group("Popup");
+    const Pane belowNotch = BelowNotch(edge);
+    views.m_belowNotch = belowNotch.Object().Get<AdsHightController>();
+    const Pane popup = belowNotch.Group("Popup");
     popup.Picture("panel_gold", {.width = 480, .height = 92});
     views.m_popupPicture = &popup.Picture("", {.x = -186, .y = 1, .width = 62, .height = 62});
     views.m_popupText = &popup.Label("Text", {.x = 36, .y = 1, .width = 360, .height = 68, .size = 25});

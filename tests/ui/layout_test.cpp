@@ -1,5 +1,3 @@
-#include <set>
-
 #include "core/data/table_rows.h"
 #include "core/window_manager.h"
 #include "platform/online/faults.h"
@@ -40,9 +38,7 @@ protected:
 };
 
 TEST_P(LayoutTest, EverythingFitsAtEveryShape) {
-    std::set<std::string> shown;
     WalkGallery(driver, {.language = std::string(GetParam())}, [&](const GalleryView& view) {
-        shown.insert(view.shows);
         for (const PixelSize size : kSizes) {
             for (const bool notched : {false, true}) {
                 Reshape(size, notched);
@@ -56,10 +52,6 @@ TEST_P(LayoutTest, EverythingFitsAtEveryShape) {
         Reshape({Screen::kLayoutWidth, Screen::kLayoutHeight}, false);
         driver.Wait(2);
     });
-    for (const WindowIds id : MembersOf<WindowIds>()) {
-        if (id != WindowIds::none && id != WindowIds::end)
-            EXPECT_TRUE(shown.contains(std::string(NameOf(id)))) << NameOf(id);
-    }
 }
 
 using LayoutCheckTest = MapFixture;

@@ -1,6 +1,11 @@
 #include "playtest/gallery.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/data/table_rows.h"
 #include "core/game_manager.h"
@@ -14,6 +19,7 @@
 #include "engine/match_manager.h"
 #include "engine/mission_manager.h"
 #include "platform/online/faults.h"
+#include "platform/scene/template.h"
 #include "platform/system/clock.h"
 #include "platform/system/settings.h"
 #include "platform/widgets/widgets.h"
@@ -22,9 +28,12 @@
 #include "services/ad_manager.h"
 #include "services/gpgs_manager.h"
 #include "services/in_app_purchaser.h"
+#include "ui/combo_text.h"
 #include "ui/menu_manager.h"
+#include "ui/stand_ins/game_center_views.h"
 #include "ui/stand_ins/placeholder_ads.h"
 #include "ui/stand_ins/sheet.h"
+#include "ui/stand_ins/store_sheet.h"
 #include "ui/ui_three_match.h"
 #include "ui/ui_world_map.h"
 #include "ui/windows/ad_reward_window.h"
@@ -47,16 +56,30 @@ constexpr int kStarsFrames = 3 * Time::kFramesPerSecond;
 
 /// Beyond the first twenty, a continue costs a video and then gold.
 constexpr int kPaidStage = 21;
-constexpr int kFreeStage = 2;
 /// As many goals as a stage can have.
 constexpr int kFourGoalStage = 100;
 
 /// The morning hot time begins two hours after the clock's start.
 constexpr int kHotTimeHours = 2;
 
+/// The map shows a cleared stage with each count of stars, the current one, and locked ones after it.
+constexpr int kStarsOfClearedStages[] = {1, 2, 3};
+/// The lowest stage not yet cleared. Its continues are free, and its result window gives new stars.
+constexpr int kFreeStage = std::ssize(kStarsOfClearedStages) + 1;
+/// Long enough for a caption to have come in, and short enough that it stays through a look that takes half a second.
+constexpr int kCaptionFrames = 20;
+/// A pop-up of the game services has come and gone by then.
+constexpr int kPopupGoneFrames = 3 * Time::kFramesPerSecond;
+/// The stage-clear caption's ribbon has sprung up by then.
+constexpr int kStageClearFrames = 40;
+/// As the moves count shows when it warns.
+constexpr int kFewMoves = 3;
+/// A badge's pop, and the stars of a stage on the map, take half a second.
+constexpr int kPopFrames = 40;
+
 /// Long amounts, as a player who has played for a while has them.
 GameData SeasonedPlayer() {
-    GameData progress{.gameOption = {.GamePlayFirst = false}};
+    GameData progress{.gameInfo = {.currentStage = kFreeStage}, .gameOption = {.GamePlayFirst = false}};
     progress.gameAsset = {.MyGold = 1234567, .MyStar = 999, .MyReservesGold = 2900, .MyItemCnt = {99, 99, 99}};
     progress.gameAsset.CashItemCover = {};
     return progress;
@@ -98,6 +121,9 @@ private:
     /// A player who has played before, without network time so that no daily reward is in the way.
     void Open() {
         SeasonedPlayer().SaveData();
+        for (int stage = 1; const int stars : kStarsOfClearedStages) {
+            StageSaveData{.m_stageIdx = stage++, .m_bestStartCnt = stars}.Save();
+        }
         SecurityPlayerPrefs::SetInt("CurrenLanguage", static_cast<int>(Language::EN));
         SecurityPlayerPrefs::SetInt("GamePlayAgreement", 1);
         Settings::OverrideWithText(R"({"timeServer": ""})");
@@ -213,7 +239,41 @@ private:
         ShowWindow(WindowIds::game_center_window, "signed_out");
         services.LoginGPGS();
         Require(m_driver.WaitUntil([&] { return services.IsAuthenticated(); }), "the sign-in");
+        m_driver.Wait(kPopupGoneFrames);
         ShowWindow(WindowIds::game_center_window, "signed_in");
+        ServiceSheets();
+        ServicePopups();
+    }
+
+    void ServiceSheets() {
+        GPGS_Manager& services = *GPGS_Manager::Instance;
+        GameCenterViews& views = *Scene::Current().Root().GetInChildren<GameCenterViews>();
+        for (const auto& [list, open] : {std::pair(&views.m_leaderboards, &GPGS_Manager::ShowLeaderboardUI),
+                                         std::pair(&views.m_achievements, &GPGS_Manager::ShowAchievementsUI)}) {
+            const SceneObject& sheet = list->sheet->Object();
+            (services.*open)();
+            Require(m_driver.WaitUntil([&sheet] { return sheet.ActiveSelf(); }), sheet.name);
+            m_driver.Wait(kRestFrames);
+            Show(sheet.name, "plain", sheet);
+            list->sheet->Close();
+            m_driver.Wait(kRestFrames);
+        }
+    }
+
+    /// What the game services announce, at the top and at the foot of the screen.
+    void ServicePopups() {
+        GameCenterViews& views = *Scene::Current().Root().GetInChildren<GameCenterViews>();
+        using enum GameServices::PopupPlace;
+        for (const auto& [place, form] : {std::pair(Top, "signed_in_top"), std::pair(Bottom, "signed_in_bottom")}) {
+            views.AnnounceSignIn(place);
+            m_driver.Wait(kRestFrames);
+            Show("service_popup", form, *views.m_popup);
+            m_driver.Wait(kPopupGoneFrames);
+        }
+        views.AnnounceAchievement(Settings::Strings("achievements.stageClear").front(), Top);
+        m_driver.Wait(kRestFrames);
+        Show("service_popup", "achievement", *views.m_popup);
+        m_driver.Wait(kPopupGoneFrames);
     }
 
     /// The next native advertisement fails to load: closing a window that shows one asks for it.
@@ -356,14 +416,17 @@ private:
         m_driver.Wait(kRestFrames);
         Show("stage_display", "video_offer", display.Object());
         FewMoves(display);
-        for (const auto& [hint, form] : {std::pair(display.m_jellyMonText, "jelly_monster_hint"),
-                                         std::pair(display.m_MatchPause, "bonus_time_hint")}) {
+        // The jelly monster's hint, and the layer that lets the player skip the bonus time.
+        for (SceneObject* hint : {display.m_jellyMonText, display.m_MatchPause}) {
             hint->SetActive(true);
             m_driver.Wait(2);
-            Show("stage_display", form, *hint);
+            Show(hint->name, "plain", *hint);
             hint->SetActive(false);
         }
         StageWindows();
+        Captions();
+        BottomBar();
+        FullGauge();
 
         StartStage(kFourGoalStage);
         Show("stage_display", "four_goals", display.Object());
@@ -372,13 +435,91 @@ private:
         Continues();
     }
 
+    /// The active instance of a caption that the display has taken from its pool.
+    static const SceneObject* Pooled(const Template& source) {
+        const SceneObject* found = nullptr;
+        for (const auto& child : UI_ThreeMatch::Instance->m_objPanel->Children()) {
+            if (child->ActiveSelf() && child->name == source.Name()) found = child.get();
+        }
+        return found;
+    }
+
+    /// Lets `start` bring in a caption, and shows it while it stands; then waits until it has gone.
+    void Caption(const Template* source, std::string_view form, const std::function<void()>& start) {
+        start();
+        m_driver.Wait(kCaptionFrames);
+        const SceneObject* caption = Pooled(*source);
+        Require(caption != nullptr, source->Name());
+        Show(source->Name(), form, *caption);
+        Require(m_driver.WaitUntil([source] { return Pooled(*source) == nullptr; }), "a caption's end");
+    }
+
+    void Captions() {
+        UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+        // Each praise in turn, from the first combo that earns one.
+        const std::size_t praises = display.PF_ComboText->Prototype().Get<ComboText>()->text_ArchedText.size();
+        int combo = 0;
+        while (!display.SetComboText(++combo)) {
+        }
+        for (std::size_t praise = 0; praise < praises; ++praise) {
+            Caption(display.PF_ComboText, fmt::format("praise_{}", praise + 1), [&] {
+                if (praise > 0) display.SetComboText(++combo);
+            });
+        }
+        Caption(display.PF_ScoreText, "plain", [&] { display.ScoreText(12345, Vector3(0), ColorType::RED); });
+        Caption(display.PF_MoveWarning, "plain", [&] { display.MoveWarning(); });
+        Caption(display.PF_ShufflingText, "plain", [&] { display.SetShuffling(); });
+        Caption(display.PF_BonusTime, "plain", [&] { display.SetBonusTime(); });
+
+        SceneObject& clear = *display.m_StageClear;
+        display.StartRoutine(display.StageClearEvent());
+        m_driver.Wait(kStageClearFrames);
+        Show(clear.name, "plain", clear);
+        Require(m_driver.WaitUntil([&clear] { return !clear.ActiveSelf(); }), "the stage-clear caption's end");
+    }
+
+    /// The boosters used up, each with a plus badge in place of its count; locked; and one armed.
+    void BottomBar() {
+        UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+        std::array<int, kBoosterKinds>& counts = PlayerAssetManager::Instance->GetItemCountList();
+        const std::array<int, kBoosterKinds> kept = counts;
+        const auto update = [&] {
+            for (int booster = 0; booster < kBoosterKinds; ++booster) display.CashItemUpdate(booster);
+            m_driver.Wait(kPopFrames);
+        };
+        counts.fill(0);
+        update();
+        Show("stage_display", "boosters_used_up", display.Object());
+        counts = kept;
+        for (SceneObject* cover : display.m_cashItemCovers) cover->SetActive(true);
+        update();
+        Show("stage_display", "boosters_locked", display.Object());
+        for (SceneObject* cover : display.m_cashItemCovers) cover->SetActive(false);
+        update();
+        // Armed by a touch, which raises its button over the shade.
+        m_driver.Tap("C_Item1");
+        m_driver.Wait(kRestFrames);
+        Show("stage_display", "booster_armed", display.Object());
+        m_driver.Tap("C_Item1");
+        m_driver.Wait(2);
+    }
+
+    /// All three stars earned, with a few moves left.
+    void FullGauge() {
+        UI_ThreeMatch& display = *UI_ThreeMatch::Instance;
+        display.ScoreUpdate(static_cast<int>(MatchManager::Instance->m_CSD->scoreStar3));
+        display.MoveLimitSetting(kFewMoves);
+        m_driver.Wait(kRestFrames);
+        Show("stage_display", "gauge_full_few_moves", display.Object());
+    }
+
     static void ShowGoals(MissionWindow& window) {
         window.MissioninfoSetting(MissionManager::Instance->List_MsInfo_PC);
     }
 
     void StageWindows() {
         using enum WindowIds;
-        ShowWindow<MissionWindow>(mission_window, "one_goal", ShowGoals);
+        ShowWindow<MissionWindow>(mission_window, "two_goals", ShowGoals);
         ShowWindow(pause_window, "large_banner");
         for (int booster = 0; booster < kBoosterKinds; ++booster) {
             ShowWindow<ItemBuyWindow>(item_buy_window, fmt::format("booster_{}", booster),
@@ -396,12 +537,34 @@ private:
                                [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
         PlayerAssetManager::Instance->UpdateReservesCoin(SeasonedPlayer().gameAsset.MyReservesGold, false);
         RestoreNativeAds();
+        ResultWindows();
         ShowWindow<OneButtonWindow>(one_button_window, "video_reward", [](auto& window) {
             window.SetUI(Text::RewardTitle, Text::BoosterReceived, 1, "Mission_B", {});
         });
         ShowWindow<TwoButtonWindow>(two_button_window, "video_offer", [](auto& window) {
             window.SetUI(Text::FreeRewardTitle, Text::FreeRewardInfo, 1, "Mission_R", {}, {});
         });
+    }
+
+    /// More stars than one, and the offers as a later opening shows them: the gift cooling down, the bank full. The
+    /// window reads the score as it opens.
+    void ResultWindows() {
+        MatchManager& match = *MatchManager::Instance;
+        const auto result = [&](std::string_view form, std::int64_t score) {
+            match.GameScore = static_cast<int>(score);
+            ShowWindow<BaseWindow>(WindowIds::game_result_window, form,
+                                   [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
+        };
+        result("two_stars", match.m_CSD->scoreStar2);
+        result("three_stars", match.m_CSD->scoreStar3);
+        TimeManager::Instance->SetAdGiftCoolTime();
+        result("gift_cooling", match.m_CSD->scoreStar3);
+        PlayerAssetManager& assets = *PlayerAssetManager::Instance;
+        const int banked = assets.GetReservesCoin();
+        assets.UpdateReservesCoin(PlayerAssetManager::RESERVES_COIN_MAX, false);
+        result("bank_full", match.m_CSD->scoreStar3);
+        assets.UpdateReservesCoin(banked, false);
+        match.GameScore = 0;
     }
 
     void Continues() {
@@ -425,6 +588,8 @@ private:
         InAppPurchaser::Instance->BuyProduct(ProductKind::free_ads);
         Require(m_driver.WaitUntil([] { return TopWindow() == "store_sheet"; }), "the store sheet");
         m_driver.Wait(kRestFrames);
+        const SceneObject& sheet = Scene::Current().Root().GetInChildren<StoreSheet>()->Object();
+        Show(sheet.name, "removing_ads", sheet);
         m_driver.Tap("Buy");
         Require(m_driver.WaitUntil([] { return Game().m_GameData->IsAdFree(); }), "the purchase");
         StartStage(kFreeStage);
@@ -445,6 +610,24 @@ private:
 
 void WalkGallery(Driver& driver, const GalleryOptions& options, const std::function<void(const GalleryView&)>& look) {
     Walk(driver, options, look).Run();
+}
+
+bool ShootGallery(const GalleryShotOptions& options, std::ostream& out) {
+    if (std::ranges::find(kLanguageCodes, options.language) == kLanguageCodes.end()) {
+        throw PlaytestError(fmt::format("the game has no language {}", options.language));
+    }
+    std::filesystem::create_directories(options.outFolder);
+    Driver driver({.size = options.size});
+    const GalleryOptions walk{.language = options.language,
+                              .wanted = [&options](std::string_view name) { return name.starts_with(options.view); }};
+    int shots = 0;
+    WalkGallery(driver, walk, [&](const GalleryView& view) {
+        const std::filesystem::path file = std::filesystem::path(options.outFolder) / (view.name + ".png");
+        driver.Shot(file.string());
+        out << nlohmann::json{{"view", view.name}, {"shows", view.shows}, {"file", file.string()}}.dump() << '\n';
+        ++shots;
+    });
+    return shots > 0;
 }
 
 }  // namespace marzipan

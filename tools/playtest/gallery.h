@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/scene/screen.h"
+#include "platform/system/launch.h"
 
 namespace marzipan {
 
@@ -34,5 +38,17 @@ struct GalleryOptions {
 /// brings it to every view in turn, calling `look` on each once it has come to rest. `look` may change the screen's
 /// shape, as long as it gives it back.
 void WalkGallery(Driver& driver, const GalleryOptions& options, const std::function<void(const GalleryView&)>& look);
+
+struct GalleryShotOptions {
+    std::string outFolder;
+    std::string language = "en";
+    PixelSize size{Screen::kLayoutWidth, Screen::kLayoutHeight};
+    /// A view's name, or the start of names: `game_result_window` takes all of that window's views. All when empty.
+    std::string view;
+};
+
+/// Draws each view that `options` asks for into `NAME.png` in the out folder, and prints one line for each. False
+/// when no view has that name.
+bool ShootGallery(const GalleryShotOptions& options, std::ostream& out);
 
 }  // namespace marzipan

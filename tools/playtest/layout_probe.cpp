@@ -718,6 +718,39 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "Body",
      .belowTop = kHeadOnFrame,
      .why = "a window's head, its ribbon and close button, sits on its frame's top edge"},
+
+    // States that only the gallery brings about: a cleared stage, an armed booster, a gift cooling down.
+    {.over = {"Look/Stars", kPictures},
+     .under = {"Look/stage_pink", kPictures},
+     .within = "Look",
+     .area = {{0, 0}, {1, 0.35f}},
+     .why = "a cleared stage's stars stand in an arc across the foot of its tile"},
+    {.over = {"Stars/star_empty", kPictures},
+     .under = {"Stars/star_empty", kPictures},
+     .within = "Stars",
+     .area = {{0.7f, 0}, {1, 1}},
+     .why = "each star of a cleared stage overlaps the right edge of the one before it in their arc"},
+    {.over = {"AdGift/Look/CoolDown/pill_dark", kPanels},
+     .under = {"AdGift/Look/gift_closed|AdGift/Look/button_purple", kPictures | kPanels},
+     .within = "Look",
+     .area = {{0, 0}, {1, 0.5f}},
+     .why = "while the video gift cools down, the time until the next stands on a pill across the foot of its button"},
+    {.over = {"Display/Block/white", kPanels},
+     .under = {"Display/Top|Display/BottomBar", kDrawn},
+     .why = "while a booster is armed, a shade over the display dims all but the board and the booster's button"},
+    {.over = {"Overlay/StageClear", kPictures | kPanels},
+     .under = {"Display/Top|Display/BottomBar", kDrawn},
+     .why = "a cleared stage's celebration washes the stage's own scenery over all of the display, and the chef and "
+            "the ribbon stand over it"},
+    {.over = {"StageClear/Title/ribbon", kPanels},
+     .under = {"StageClear/guide_happy", kPictures},
+     .within = "StageClear",
+     .area = {{0, 0}, {1, 0.4f}},
+     .why = "the chef stands behind the stage-clear ribbon, which hides his legs"},
+    {.over = {"BottomBar/C_Item1/Locked|BottomBar/C_Item2/Locked|BottomBar/C_Item3/Locked", kPictures},
+     .under = {"Look/booster_hammer_big|Look/booster_bomb_big|Look/booster_lightning_big", kPictures},
+     .within = "C_Item1|C_Item2|C_Item3",
+     .why = "a booster that is not yet unlocked is covered by its lock"},
 };
 
 static_assert(std::ranges::all_of(kOnPurpose,
@@ -953,6 +986,18 @@ private:
         }
     }
 
+    /// Where the ink of `text` may lie on `edge`. A row that a list cuts off is cut with its text, at the same line,
+    /// and keeps no margin there.
+    static Rect InkRoom(const LayoutPart& text, const LayoutPart& edge) {
+        Rect room = Shrunk(edge.rect, kInkMargin);
+        if (!text.list || edge.list != text.list) return room;
+        for (int axis = 0; axis < 2; ++axis) {
+            if (std::abs(edge.rect.min[axis] - text.rect.min[axis]) < kTolerance) room.min[axis] = edge.rect.min[axis];
+            if (std::abs(edge.rect.max[axis] - text.rect.max[axis]) < kTolerance) room.max[axis] = edge.rect.max[axis];
+        }
+        return room;
+    }
+
     void JudgeInk(const LayoutPart& text) {
         const LayoutPart* panel = Under(text);
         const LayoutPart* frame = text.frame >= 0 && !MayLeaveFrame(text) ? &m_parts[text.frame] : nullptr;
@@ -966,7 +1011,7 @@ private:
             const Rect& ink = text.ink[line];
             for (const LayoutPart* edge : {panel, frame}) {
                 if (!edge) continue;
-                if (const std::string out = Overhang(ink, Shrunk(edge->rect, kInkMargin)); !out.empty())
+                if (const std::string out = Overhang(ink, InkRoom(text, *edge)); !out.empty())
                     Fault("{} has ink on line {} {} past the margin of {}", Describe(text), line + 1, out,
                           Describe(*edge));
             }

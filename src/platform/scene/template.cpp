@@ -27,6 +27,12 @@ const Template* Template::Find(std::string_view path) {
     return found == Registry().end() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> Template::Paths() {
+    std::vector<std::string_view> paths;
+    for (const auto& [path, entry] : Registry()) paths.emplace_back(path);
+    return paths;
+}
+
 const SceneObject& Template::Prototype() const {
     if (!m_prototype) m_prototype = &Instantiate(Scene::Current().Prototypes());
     return *m_prototype.Get();

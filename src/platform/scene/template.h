@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/scene/scene_object.h"
 
@@ -13,6 +14,8 @@ public:
     /// Registering a path again replaces its builder. The objects are named after the last part of the path.
     static const Template* Register(std::string_view path, Builder build);
     static const Template* Find(std::string_view path);
+    /// Every registered path, in order.
+    static std::vector<std::string_view> Paths();
 
     const std::string& Name() const { return m_name; }
 

@@ -119,6 +119,9 @@ constexpr float kCountersY = 104, kCounterIconX = -76, kCounterIconY = 2, kCount
 /// The count starts this far beyond the picture at its fullest swell, and ends before the plate's rounded end.
 constexpr float kCountFromIcon = 7, kCountRight = 96;
 constexpr float kOffersY = -60, kOfferHeight = 88;
+/// High enough for the clock's digits to keep their margin.
+constexpr float kCoolDownHeight = 40;
+constexpr float kCoolDownY = -kOfferHeight / 2;
 /// What the window shows stands this far above the frame, as the counters' pictures swell on average, and below it.
 constexpr float kAboveFrame = kCountersY + kCounterIconY + kCounterIconSide * (1 + kCounterPulse) / 4;
 constexpr float kBelowFrame = -kOffersY + kOfferHeight / 2;
@@ -177,9 +180,10 @@ void BuildOffers(const Pane& foot, GameResultWindow& window) {
     gift.look.Picture("gift_closed", {.x = 74, .y = 8, .scale = 0.42f});
     gift.look.Label("Plus", {.literal = "+", .x = -6, .y = 3, .size = 44, .ink = InkOn(kPurple)});
     window.m_adItemBtn = gift.button;
-    window.m_adItemCoolLabel = &gift.look.Label("CoolDown", {.y = -44, .size = 24, .ink = kSkyInk});
+    // The clock until the next gift hangs from the foot of its button; the window stands higher while it shows.
+    window.m_adItemCoolLabel = &gift.look.Label("CoolDown", {.y = kCoolDownY, .size = 24, .ink = kSkyInk});
     window.m_adItemCoolLabel->depth = 1;
-    Pane(window.m_adItemCoolLabel->Object()).Picture("pill_dark", {.width = 104, .height = 36});
+    Pane(window.m_adItemCoolLabel->Object()).Picture("pill_dark", {.width = 104, .height = kCoolDownHeight});
 }
 
 }  // namespace
@@ -195,6 +199,7 @@ void BuildGameResultWindow(SceneObject& root) {
     window.m_lowerPart = &foot.Object();
     window.m_titleTxt = &dialog.Title();
     window.m_frameDrop = (kAboveFrame - kBelowFrame) / 2;
+    window.m_coolDownHang = kCoolDownHeight / 2;
     dialog.CloseButton([&] { window.PlayExit(); });
 
     BuildCounters(head, window);

@@ -1,5 +1,6 @@
 #include "ui/stand_ins/game_center_views.h"
 
+#include "core/screen_fitting.h"
 #include "core/table_data_manager.h"
 #include "platform/system/device.h"
 #include "platform/system/settings.h"
@@ -126,8 +127,12 @@ Routine GameCenterViews::ShowAnnouncements() {
         const Announcement next = m_announcements.front();
         m_popupPicture->SetSpriteName(next.picture);
         m_popupText->SetText(next.text);
-        m_popupAnchor->side = next.place == GameServices::PopupPlace::Top ? ScreenAnchor::kTop : ScreenAnchor::kBottom;
+        const bool top = next.place == GameServices::PopupPlace::Top;
+        m_popupAnchor->side = top ? ScreenAnchor::kTop : ScreenAnchor::kBottom;
         m_popupAnchor->Apply();
+        // At the top it keeps below the notch, whatever the screen's shape becomes while it shows.
+        m_belowNotch->SetEnabled(top);
+        if (!top) m_belowNotch->Object().SetLocalY(0);
 
         const float outside = m_popupAnchor->side.y * kPopupReach;
         m_popup->SetLocalY(outside);

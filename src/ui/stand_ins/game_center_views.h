@@ -5,6 +5,7 @@
 
 namespace marzipan {
 
+class AdsHightController;
 class Sheet;
 class ScreenAnchor;
 class UILabel;
@@ -38,6 +39,8 @@ public:
 
     /// The pop-up slides in from the edge at which its anchor lies.
     ScreenAnchor* m_popupAnchor = nullptr;
+    /// Between the anchor and the pop-up: moves it below the notch.
+    AdsHightController* m_belowNotch = nullptr;
     SceneObject* m_popup = nullptr;
     UISprite* m_popupPicture = nullptr;
     UILabel* m_popupText = nullptr;

@@ -112,10 +112,12 @@ void GameResultWindow::PlaceNativeAd() {
     m_adChk = !Progress().IsAdFree() && AdManager::Instance->GetNativeAd(m_ad);
     m_ad.adParent->SetActive(m_adChk);
     const float height = m_adChk ? kTallHeight : kShortHeight;
+    // The gift's clock shows from the opening on, if the gift is cooling down then.
+    const float drop = m_frameDrop - (TimeManager::Instance->IsAdGiftCoolTime() ? m_coolDownHang / 2 : 0);
     m_back->size.y = height;
-    m_back->Object().SetLocalY(-m_frameDrop);
-    m_upperPart->SetLocalY(height / 2 - m_frameDrop);
-    m_lowerPart->SetLocalY(-height / 2 - m_frameDrop);
+    m_back->Object().SetLocalY(-drop);
+    m_upperPart->SetLocalY(height / 2 - drop);
+    m_lowerPart->SetLocalY(-height / 2 - drop);
 }
 
 void GameResultWindow::OnDisable() {

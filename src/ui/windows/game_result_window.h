@@ -28,6 +28,8 @@ public:
     /// How far the frame stands below the window's middle, so that the frame, with what stands above and below it,
     /// is in the middle.
     float m_frameDrop = 0;
+    /// How far the gift's clock, while it shows, hangs below the offers.
+    float m_coolDownHang = 0;
     UILabel* m_titleTxt = nullptr;
     UILabel* m_myScore = nullptr;
     UILabel* m_rewardGold = nullptr;
