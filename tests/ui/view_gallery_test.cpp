@@ -42,7 +42,7 @@ std::set<std::string> EverythingShowable() {
     return all;
 }
 
-TEST(GalleryTest, HasAViewOfEverythingThatTheGameCanShowEachUnderAStableName) {
+TEST(ViewGalleryTest, HasAViewOfEverythingThatTheGameCanShowEachUnderAStableName) {
     Driver driver;
     std::set<std::string> names, shown;
     WalkGallery(driver, {}, [&](const GalleryView& view) {
@@ -61,7 +61,7 @@ TEST(GalleryTest, HasAViewOfEverythingThatTheGameCanShowEachUnderAStableName) {
 }
 
 /// Only the views asked for are looked at; the rest of the walk still brings the game to them in turn.
-TEST(GalleryTest, LooksOnlyAtTheViewsAskedFor) {
+TEST(ViewGalleryTest, LooksOnlyAtTheViewsAskedFor) {
     Driver driver;
     std::vector<std::string> seen;
     WalkGallery(driver, {.wanted = [](std::string_view name) { return name.starts_with("game_result_window."); }},
