@@ -67,15 +67,21 @@ TutorialInfo AskFor(Text text, Swap swap, std::initializer_list<Area> areas) {
 TutorialInfo PointAt(Text text, DisplayPart part) {
     const bool inTopBar = part < DisplayPart::Hammer;
     // The moves disc is round, and its cut-out a circle round all of it. A booster's follows its round socket and the
-    // badge of its count.
+    // badge of its count. The goals' and the score's panels have round corners, and so do their cut-outs, which leave
+    // a little air round them; the rim of such a cut-out is drawn as round.
+    constexpr Vector2 kPanel{200, 124};
+    constexpr float kPanelCorner = 24, kAir = 2;
     const bool round = part == DisplayPart::Moves;
-    const Vector2 bound = round ? Vector2(176) : inTopBar ? Vector2(200, 128) : Vector2(128);
+    const Vector2 bound = round ? Vector2(176) : inTopBar ? kPanel + 2 * kAir : Vector2(128);
     const std::string_view outline = round ? "spotlight_round" : inTopBar ? "" : "spotlight_booster";
-    return {.m_TextTableIndex = text,
-            .List_MaskTarget = {{.index = static_cast<int>(part), .bound = bound, .arrow = true, .outline = outline}},
-            .CharacterPosition = inTopBar ? TutorialCharacterPosition::Right : TutorialCharacterPosition::Left,
-            .m_TalkBox_Hight = kMiddle,
-            .m_ArrowBottom = inTopBar};
+    const float radius = inTopBar && !round ? kPanelCorner + kAir : 0;
+    return {
+        .m_TextTableIndex = text,
+        .List_MaskTarget =
+            {{.index = static_cast<int>(part), .bound = bound, .arrow = true, .outline = outline, .radius = radius}},
+        .CharacterPosition = inTopBar ? TutorialCharacterPosition::Right : TutorialCharacterPosition::Left,
+        .m_TalkBox_Hight = kMiddle,
+        .m_ArrowBottom = inTopBar};
 }
 
 struct Lesson {

@@ -40,6 +40,9 @@ struct TargetInfo {
     /// For a part that is not square: the pictures `<outline>_corners` and `<outline>_ring` shade the cut-out's corners
     /// round the part's own outline and rim it. Empty for a square cut-out.
     std::string_view outline;
+    /// Of the cut-out's corners, round a panel with rounded ones. Its rim is the picture `spotlight_rounded`, whose
+    /// corners are as round as the panels' of the display.
+    float radius = 0;
 };
 
 /// One page of a tutorial.

@@ -95,7 +95,7 @@ private:
     Points ShowMarks(const TutorialInfo& page);
     void ShowCells(const TutorialInfo& page, Points& touchPoints);
     void ShowTargets(const TutorialInfo& page, Points& touchPoints);
-    void CutOut(const Rect& rect, bool takesTouches, std::string_view outline = {});
+    void CutOut(const Rect& rect, bool takesTouches, std::string_view outline = {}, float radius = 0);
     void ShowArrow(const Rect& target, bool below);
     void ShowFinger(const Points& touchPoints);
     void ShowButtons(bool isLastPage, bool asksForTouch);

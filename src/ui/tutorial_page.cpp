@@ -241,30 +241,33 @@ void TutorialManager::ShowTargets(const TutorialInfo& page, Points& touchPoints)
         const SceneObject* target = info.type == UIType::ThreeMatch ? FindTarget(page, info.index) : nullptr;
         if (!target) continue;
         const Rect rect = Rect::Around(Vector2(Root->InverseTransformPoint(target->Position())) + info.pos, info.bound);
-        CutOut(rect, info.touch, info.outline);
+        CutOut(rect, info.touch, info.outline, info.radius);
         if (info.touch) touchPoints.push_back(rect.Center());
         if (info.arrow) ShowArrow(rect, page.m_ArrowBottom);
     }
 }
 
-void TutorialManager::CutOut(const Rect& rect, bool takesTouches, std::string_view outline) {
+void TutorialManager::CutOut(const Rect& rect, bool takesTouches, std::string_view outline, float radius) {
     UIMask& mask = *ObjectPool::Instance->GetObject<UIMask>(PF_Mask, *Root);
     mask.Object().SetLocalScale(1);
     mask.Object().SetLocalPosition(Vector3(rect.min, 0));
     mask.size = rect.Size();
+    mask.cornerRadius = radius;
     mask.createBoxCollider = takesTouches;
     mask.Build();
     List_Mask.push_back(&mask.Object());
 
-    // The rim lies behind every square cut-out, so neighbouring ones share one outline. One round a part of another
-    // shape darkens the corners of its hole round that shape, and has a rim of its own.
+    // The rim lies behind every square or rounded cut-out, so neighbouring ones share one outline. One round a part of
+    // another shape darkens the corners of its hole round that shape, and has a rim of its own.
     SceneObject& square = *mask.Object().Find("spotlight");
     SceneObject& shaped = *mask.Object().Find("Outline");
     square.SetActive(outline.empty());
     shaped.SetActive(!outline.empty());
     const Vector3 middle(mask.size * 0.5f, square.LocalPosition().z);
     square.SetLocalPosition(middle);
-    square.Get<UISprite>()->size = mask.size + 2 * kRimWidth;
+    UISprite& squareRim = *square.Get<UISprite>();
+    squareRim.SetSpriteName(radius > 0 ? "spotlight_rounded" : "spotlight");
+    squareRim.size = mask.size + 2 * kRimWidth;
     shaped.SetLocalPosition(Vector3(Vector2(middle), shaped.LocalPosition().z));
     if (!outline.empty()) {
         UISprite& corners = *shaped.Find("Corners")->Get<UISprite>();

@@ -84,6 +84,20 @@ TEST_F(RenderTest, QuadMasksCutOnlyWhatLiesBehindThemAndSpareTheBackdrop) {
     for (auto [x, y] : {std::pair{-21, 5}, {21, 5}, {0, -1}, {0, 20}}) EXPECT_THAT(At(x, y), Looks(kRed));
 }
 
+TEST_F(RenderTest, ARoundedQuadMaskSparesWhatLiesBeyondTheArcsOfItsCorners) {
+    Square(kRed);
+    auto& mask = Root().AddChild("Mask", Vector2(-30, -20)).Add<QuadMask>();
+    mask.rect = {{0, 0}, {60, 40}};
+    mask.z = -1;
+    mask.radius = 15;
+    // The corners of the rectangle and points 2 pixels beyond the arcs; the middles of the sides, points 3 pixels
+    // within the arcs, and the middle.
+    for (auto [x, y] : {std::pair{-30, -20}, {29, 19}, {-30, 19}, {29, -20}, {-27, 17}, {26, -18}})
+        EXPECT_THAT(At(x, y), Looks(kRed)) << x << ", " << y;
+    for (auto [x, y] : {std::pair{0, 19}, {-30, 0}, {0, -20}, {29, 0}, {-24, 13}, {23, -14}, {0, 0}})
+        EXPECT_THAT(At(x, y), Looks(kBlack)) << x << ", " << y;
+}
+
 TEST_F(RenderTest, SpriteMaskLimitsARendererToItsShape) {
     auto& mask = Root().AddChild("Mask", Vector2(20, 0)).Add<SpriteMask>();
     mask.pixelsPerUnit = 1;

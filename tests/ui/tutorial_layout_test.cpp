@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 #include <gmock/gmock.h>
 
 #include "board/board.h"
@@ -294,10 +296,12 @@ protected:
 
     /// How much of each cut-out round a part of the display shows neither that part nor the cut-out's own shading,
     /// as the screen is drawn: a square hole round a round part shows what lies around the part. Each point of the
-    /// hole is judged by what is drawn on top there: the outline's shading or rim, or the part or what lies under it
-    /// within `kSpotlightRoom` of the part's ink.
+    /// hole is judged by what is drawn on top there: the shade, the outline's shading or rim, or the part or what lies
+    /// under it within `kSpotlightRoom` of the part's ink. A panel is inked all over its rectangle, but the display's
+    /// panels have round corners: beyond those, only the shade may show, or the hole shows what lies behind the panel.
     static void ExpectCutOutsFollowTheirParts(const std::string& where) {
         constexpr float kSpotlightRoom = 4, kStep = 2, kMostBare = 0.02f;
+        constexpr float kPanelCorner = 24;  // the panel picture's corners, to the outside of its rim
         const float pixelsPerUnit = PixelsPerLayoutUnit();
         const SceneObject& display = *UI_ThreeMatch::Instance->m_threeMatchObject;
         // The whole screen, as the probe sees it: what a hole cuts away leaves no ink.
@@ -320,6 +324,10 @@ protected:
                     for (int column = from.x; column < to.x; ++column) grid[row * steps.x + column] = &part;
                 }
             };
+            const SceneObject& shade = *Tutorial().Root->Find("TutorialShade");
+            const Sprite* panel = FindSprite("panel");
+            // The points beyond the round corners of the panels that the hole is cut round.
+            std::vector<bool> beyondCorners(steps.x * steps.y);
             bool shows = false;
             for (const LayoutPart& part : screen) {
                 if (part.kind == LayoutPart::Kind::Shade || part.kind == LayoutPart::Kind::Button ||
@@ -329,28 +337,54 @@ protected:
                 if (!IsWithin(*part.object, display) || !Covers(Grown(hole, kTolerance), part.rect)) continue;
                 shows = true;
                 for (const Rect& ink : part.ink) paint(near, part, Grown(ink, kSpotlightRoom));
+                const UISprite* picture = part.object->Get<UISprite>();
+                if (part.kind != LayoutPart::Kind::Panel || !picture || picture->sprite != panel) continue;
+                const Vector2 straight = part.rect.Size() * 0.5f - kPanelCorner;
+                for (int row = 0; row < steps.y; ++row) {
+                    for (int column = 0; column < steps.x; ++column) {
+                        const Vector2 point = hole.min + (Vector2(column, row) + 0.5f) * kStep;
+                        const Vector2 intoCorner =
+                            glm::max(glm::abs(point - part.rect.Center()) - straight, Vector2(0));
+                        if (!Covers(part.rect, {point, point}) || glm::length(intoCorner) < kPanelCorner + kStep)
+                            continue;
+                        beyondCorners[row * steps.x + column] = true;
+                        near[row * steps.x + column] = nullptr;
+                    }
+                }
             }
             // One over the board shows its cells, which are square.
             if (!shows) continue;
             // The outline's rim, or its corners in the colour of the shade round the hole.
             const SceneObject* outline = cutOut.Find("Outline");
-            const Color shade = Tutorial().Root->Find("TutorialShade")->Get<UISprite>()->color;
-            const auto shading = [outline, shade](const LayoutPart* drawn) {
+            const Color dark = shade.Get<UISprite>()->color;
+            const auto shading = [outline, dark](const LayoutPart* drawn) {
                 if (!drawn || !outline || !IsWithin(*drawn->object, *outline)) return false;
                 const UISprite* picture = drawn->object->Get<UISprite>();
-                return drawn->object->name == "Rim" || (picture && picture->color == shade);
+                return drawn->object->name == "Rim" || (picture && picture->color == dark);
             };
-            int bare = 0;
+            // A round hole leaves the shade in the squares of its corners, where it cuts only within the arcs.
+            const float radius = mask->cornerRadius * hole.Size().x / mask->size.x;
+            const auto shadeStays = [&](std::size_t point) {
+                const Vector2 at = hole.min + (Vector2(point % steps.x, point / steps.x) + 0.5f) * kStep;
+                const Vector2 fromMiddle = glm::abs(at - hole.Center());
+                return radius > 0 && glm::all(glm::greaterThan(fromMiddle, hole.Size() * 0.5f - radius));
+            };
+            int bare = 0, corners = 0, bareCorners = 0;
             for (std::size_t point = 0; point < top.size(); ++point) {
                 const LayoutPart* drawn = top[point];
-                const bool shaded = shading(drawn);
+                const bool shaded = shading(drawn) || shadeStays(point);
                 const bool shown = near[point] && (!drawn || near[point]->order >= drawn->order);
                 if (!shaded && !shown) ++bare;
+                corners += beyondCorners[point];
+                bareCorners += beyondCorners[point] && !shaded;
             }
             const int points = steps.x * steps.y;
             EXPECT_LE(static_cast<float>(bare), kMostBare * static_cast<float>(points))
                 << where << ": the cut-out " << Describe(hole) << " leaves " << 100 * bare / points
                 << " % of itself bare round what it shows";
+            EXPECT_LE(static_cast<float>(bareCorners), kMostBare * static_cast<float>(corners))
+                << where << ": the cut-out " << Describe(hole) << " shows what lies behind the round corners of "
+                << "the panel in it at " << bareCorners << " of " << corners << " points";
         }
     }
 

@@ -223,15 +223,18 @@ private:
         }
     }
 
-    /// Takes out of each part's ink what the holes in front of it cut away, as the painter does.
+    /// Takes out of each part's ink what the holes in front of it cut away, as the painter does. Of a rounded hole's
+    /// corners, which it cuts only in part, the ink is left whole.
     void CutHoles() {
         for (const ScenePainter::Hole& hole : m_holes) {
-            const Rect units = ToUnits(hole.pixels, m_pixelsPerUnit);
-            for (std::size_t i = 0; i < m_parts.size(); ++i) {
-                if (!hole.Cuts(m_orders[i])) continue;
-                std::vector<Rect> left;
-                for (const Rect& ink : m_parts[i].ink) Subtract(ink, units, left);
-                m_parts[i].ink = std::move(left);
+            for (const Rect& clear : hole.ClearThrough()) {
+                const Rect units = ToUnits(clear, m_pixelsPerUnit);
+                for (std::size_t i = 0; i < m_parts.size(); ++i) {
+                    if (!hole.Cuts(m_orders[i])) continue;
+                    std::vector<Rect> left;
+                    for (const Rect& ink : m_parts[i].ink) Subtract(ink, units, left);
+                    m_parts[i].ink = std::move(left);
+                }
             }
         }
     }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 
 namespace marzipan {
 namespace {
@@ -200,20 +202,51 @@ void Canvas::Submit(Polygon& polygon, const Material& material) {
     SubmitAroundHoles(polygon, material, m_placement.holes);
 }
 
-void Canvas::SubmitAroundHoles(const Polygon& polygon, const Material& material, std::span<const Rect> holes) {
+void Canvas::SubmitAroundHoles(const Polygon& polygon, const Material& material, std::span<const MaskHole> holes) {
     if (polygon.count == 0) return;
     const Rect bounds = polygon.Bounds();
-    const auto hole = std::ranges::find_if(holes, [&](const Rect& rect) { return Overlap(rect, bounds); });
+    const auto hole = std::ranges::find_if(holes, [&](const MaskHole& each) { return Overlap(each.rect, bounds); });
     if (hole == holes.end()) return m_list.Add(polygon, material);
 
+    const Rect& rect = hole->rect;
     const Cut beyondSides[] = {
-        {{0, 1}, hole->max.y}, {{0, -1}, -hole->min.y}, {{1, 0}, hole->max.x}, {{-1, 0}, -hole->min.x}};
+        {{0, 1}, rect.max.y}, {{0, -1}, -rect.min.y}, {{1, 0}, rect.max.x}, {{-1, 0}, -rect.min.x}};
+    const std::span further(hole + 1, holes.end());
     Polygon rest = polygon;
     for (const Cut& side : beyondSides) {
         Polygon part = rest;
         part.Cut(side.normal, side.offset);
-        SubmitAroundHoles(part, material, {hole + 1, holes.end()});
+        SubmitAroundHoles(part, material, further);
         rest.Cut(-side.normal, -side.offset);
+    }
+    if (hole->radius > 0) SubmitRoundedCorners(rest, material, *hole, further);
+}
+
+// Each corner's arc is a run of chords, about `kPixelsPerChord` long. What lies in the corner's square beyond a chord,
+// and within those before it, shows; the corners do not meet, so each starts from all that the rectangle holds.
+void Canvas::SubmitRoundedCorners(const Polygon& inside, const Material& material, const MaskHole& hole,
+                                  std::span<const MaskHole> further) {
+    constexpr float kPixelsPerChord = 6, kQuarterTurn = glm::half_pi<float>();
+    constexpr int kMostChords = 8;
+    const float radius = std::min({hole.radius, hole.rect.Size().x / 2, hole.rect.Size().y / 2});
+    const int chords = std::clamp(static_cast<int>(std::ceil(radius * kQuarterTurn / kPixelsPerChord)), 1, kMostChords);
+    const float step = kQuarterTurn / static_cast<float>(chords);
+    for (const Vector2 side : {Vector2(1, 1), Vector2(-1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
+        const Vector2 corner(side.x > 0 ? hole.rect.max.x : hole.rect.min.x,
+                             side.y > 0 ? hole.rect.max.y : hole.rect.min.y);
+        const Vector2 centre = corner - radius * side;
+        Polygon rest = inside;
+        rest.Cut({side.x, 0}, side.x * centre.x);
+        rest.Cut({0, side.y}, side.y * centre.y);
+        for (int chord = 0; chord < chords && rest.count > 0; ++chord) {
+            const float middle = (static_cast<float>(chord) + 0.5f) * step;
+            const Vector2 normal = side * Vector2(std::cos(middle), std::sin(middle));
+            const float offset = glm::dot(normal, centre) + radius * std::cos(step / 2);
+            Polygon part = rest;
+            part.Cut(normal, offset);
+            SubmitAroundHoles(part, material, further);
+            rest.Cut(-normal, -offset);
+        }
     }
 }
 

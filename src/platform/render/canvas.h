@@ -44,6 +44,12 @@ inline Quad CornersOf(const Rect& rect) {
     return {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
 }
 
+/// A part of the screen that a mask keeps clear: a rectangle in pixels, with its corners rounded by `radius` pixels.
+struct MaskHole {
+    Rect rect;
+    float radius = 0;
+};
+
 /// What a `Drawable` draws with. All positions are in the drawable's own space; the canvas applies its transform, the
 /// alpha and clipping of its groups, and the masks in front of it. It does not apply `Drawable::color`.
 class Canvas {
@@ -54,7 +60,7 @@ public:
         Affine worldToScreen;
         float alpha = 1;
         Rect clip;
-        std::span<const Rect> holes;  ///< Parts of the screen that masks keep clear.
+        std::span<const MaskHole> holes;
     };
 
     explicit Canvas(DrawList& list) : m_list(list) {}
@@ -102,7 +108,10 @@ private:
     void AddCut(const Affine& toScreen, Vector2 point, Vector2 normal);
     glm::vec4 Premultiplied(Paint paint) const;
     void Submit(Polygon& polygon, const Material& material);
-    void SubmitAroundHoles(const Polygon& polygon, const Material& material, std::span<const Rect> holes);
+    void SubmitAroundHoles(const Polygon& polygon, const Material& material, std::span<const MaskHole> holes);
+    /// What of `inside`, which lies within the hole's rectangle, its rounded corners leave outside their arcs.
+    void SubmitRoundedCorners(const Polygon& inside, const Material& material, const MaskHole& hole,
+                              std::span<const MaskHole> further);
 
     DrawList& m_list;
     Placement m_placement;

@@ -13,6 +13,7 @@ class QuadMask : public Drawable {
 public:
     Rect rect{{0, 0}, {1, 1}};  ///< In the object's space.
     float z = 0;                ///< Of the rectangle, in the object's space.
+    float radius = 0;           ///< Of the rectangle's corners, in the object's space.
     /// How far behind the rectangle it still cuts, in world units.
     float reach = std::numeric_limits<float>::infinity();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "platform/render/masks.h"
 #include "platform/scene/scene.h"
@@ -67,10 +68,10 @@ void ScenePainter::Collect(Drawable& drawable, Layer layer, const Inherited& fro
     }
 }
 
-std::span<const Rect> ScenePainter::HolesBefore(const Order& order) {
+std::span<const MaskHole> ScenePainter::HolesBefore(const Order& order) {
     m_cutting.clear();
     for (const Hole& hole : m_holes) {
-        if (hole.Cuts(order)) m_cutting.push_back(hole.pixels);
+        if (hole.Cuts(order)) m_cutting.push_back({hole.pixels, hole.radius});
     }
     return m_cutting;
 }
@@ -78,9 +79,19 @@ std::span<const Rect> ScenePainter::HolesBefore(const Order& order) {
 ScenePainter::Hole ScenePainter::Hole::Of(const QuadMask& mask, Order order, const Affine& toWorld,
                                           const Affine& toScreen) {
     order.nearness -= toWorld.zScale * mask.z;
-    const Rect pixels = BoundsOf(mask.rect, toScreen * toWorld);
+    const Affine toPixels = toScreen * toWorld;
+    const Rect pixels = BoundsOf(mask.rect, toPixels);
     constexpr float kJustUnderHalf = 0.49f;
-    return {order, mask.reach, {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)}};
+    return {order,
+            mask.reach,
+            {glm::floor(pixels.min + kJustUnderHalf), glm::floor(pixels.max + kJustUnderHalf)},
+            mask.radius * glm::length(toPixels.xAxis)};
+}
+
+std::array<Rect, 2> ScenePainter::Hole::ClearThrough() const {
+    const float inset = std::min({radius, pixels.Size().x / 2, pixels.Size().y / 2});
+    return {Rect{pixels.min + Vector2(inset, 0), pixels.max - Vector2(inset, 0)},
+            Rect{pixels.min + Vector2(0, inset), pixels.max - Vector2(0, inset)}};
 }
 
 bool ScenePainter::Hole::Cuts(const Order& drawable) const {

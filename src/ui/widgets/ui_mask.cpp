@@ -27,6 +27,7 @@ void UIMask::Build() {
 QuadMask& UIMask::FillMesh(QuadMask& mesh) const {
     mesh.rect = {{0, 0}, size};
     mesh.z = -depth;
+    mesh.radius = cornerRadius;
     return mesh;
 }
 
