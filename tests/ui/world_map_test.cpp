@@ -4,6 +4,7 @@
 #include "core/time_manager.h"
 #include "engine/match_manager.h"
 #include "platform/widgets/widgets.h"
+#include "playtest/layout_probe.h"
 #include "support/map_fixture.h"
 #include "ui/stage_item.h"
 #include "ui/stage_item_manager.h"
@@ -178,6 +179,22 @@ TEST_F(WorldMapTest, TheMenuSurvivesQuickTapsAndSavesItsSwitches) {
     driver.Tap("Menu");
     driver.Settle();
     EXPECT_THAT(Driver::Buttons(), Not(Contains("Music")));
+}
+
+/// An entry of the menu that opens a window folds the menu away, and leaves none of its buttons stacked behind it.
+TEST_F(WorldMapTest, TheMenuFoldsAwayBehindTheWindowThatItOpens) {
+    OpenMap();
+    for (const std::string_view entry : {"MenuShop", "Settings"}) {
+        SCOPED_TRACE(entry);
+        driver.Tap("Menu");
+        driver.Settle();
+        driver.Tap(entry);
+        driver.Settle();
+        Windows().CloseAll();
+        driver.Settle();
+        EXPECT_THAT(Driver::Buttons(), Not(Contains("Music")));
+        EXPECT_THAT(FindLayoutFaults(UI_WorldMap::Instance->Object()), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -328,12 +328,14 @@ private:
     /// False if it cannot be seen, and is left out.
     bool Add(LayoutPart::Kind kind, const SceneObject& object, const Rect& local, const Inherited& from, int depth,
              const std::string& path, const Affine& toWorld) {
-        const Rect pixels = Intersection(BoundsOf(local, m_worldToScreen * toWorld), from.clip);
+        const Rect whole = BoundsOf(local, m_worldToScreen * toWorld);
+        const Rect pixels = Intersection(whole, from.clip);
         if (IsEmpty(pixels)) return false;
         if (kind == LayoutPart::Kind::Button && Covers(pixels, {{0, 0}, Screen::Size()}))
             kind = LayoutPart::Kind::TouchLayer;
         m_parts.push_back({kind, &object, ToUnits(pixels, m_pixelsPerUnit), path, 0, from.groupDepth,
-                           kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list});
+                           kind == LayoutPart::Kind::Frame ? -1 : from.frame, from.list,
+                           from.list && !(pixels == whole)});
         // A frame is drawn where the walk meets it, after its parent's own parts.
         m_orders.push_back({Layer::Interface, from.groupDepth, depth, -toWorld.origin.z,
                             kind == LayoutPart::Kind::Frame ? 0 : m_drawn++});
@@ -601,6 +603,10 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"Offer/panel_gold|Offer/panel", kPanels},
      .area = {{0, 0.5f}, {0.5f, 1}},
      .why = "a product's badge is pinned across the top left corner of its card"},
+    {.over = {"Offer/sale_percent", kPictures},
+     .under = {"Offer/panel_gold|Offer/panel", kPanels},
+     .area = {{0, 0.5f}, {0.5f, 1}},
+     .why = "a product on sale has its mark pinned across the top left corner of its card"},
     {.over = {"coin|star|piggy_bank|star_gift", kPictures},
      .under = {"pill|round_rect", kPanels},
      .within = "Purse|Body|Look",
@@ -632,16 +638,6 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "Look",
      .area = {{0.8f, 0}, {1, 1}},
      .why = "the moves that a video gives stand over the right end of the button that offers them"},
-    {.over = {"Look/Stars/star_empty|Look/Stars/star", kPictures},
-     .under = {"Look", kPictures, "Stars"},
-     .within = "Look",
-     .area = {{0, 0}, {1, 0.35f}},
-     .why = "a cleared stage's stars hang across the foot of its tile"},
-    {.over = {"Stars/star_empty|Stars/star", kPictures},
-     .under = {"Stars/star_empty|Stars/star", kPictures},
-     .within = "Stars",
-     .area = {{0.7f, 0}, {1, 1}},
-     .why = "a cleared stage's three stars stand in a fan, each over the right edge of the one before"},
     {.over = {"Look/Next", kPictures},
      .under = {"Look/stage_grey", kPictures},
      .within = "Look",
@@ -660,11 +656,6 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"Board", kPictures | kPanels},
      .within = "Board",
      .why = "the finger on a page of how to play shows the move over the little board"},
-    {.over = {"BottomBar/C_Item1/Locked|BottomBar/C_Item2/Locked|BottomBar/C_Item3/Locked", kPictures},
-     .under = {"Look", kPictures, "Count|Plus"},
-     .within = "C_Item1|C_Item2|C_Item3",
-     .middle = kMiddle,
-     .why = "a booster that is still locked has a cover centred on its picture"},
     {.over = {"TopBar/Moves", kPictures},
      .under = {"TopBar/hud_bar", kPanels},
      .area = {{0.3f, 0}, {0.7f, 1}},
@@ -687,10 +678,6 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "StarPlace",
      .middle = kMiddle,
      .why = "a star that the player wins lands on its empty place"},
-    {.over = {"StageScreen/Display/Block/white", kPanels},
-     .under = {"StageScreen/Display", kDrawn},
-     .why = "while a booster waits for its cell, or a jelly monster for where to jump, the block dims the screen "
-            "above and below the board"},
     {.over = {"CoinFlight", kPictures},
      .under = {kAny, kDrawn},
      .why = "coins fly over everything on their way to the count that they add to"},
@@ -873,6 +860,7 @@ private:
             if (under.order >= over.order || !IsOf(under, kDrawn) || IsLight(under) ||
                 !Meet(InkHull(over), InkHull(under)) || (!inView && !IsWithin(*under.object, m_view)))
                 continue;
+            if (AreCutApart(over, under)) continue;
             const std::optional<Rect> contact = Contact(over, under);
             // A line of text leaves ink all along its box, but a part on it still covers its letters.
             const bool text = Is(under, LayoutPart::Kind::Text);
@@ -883,6 +871,12 @@ private:
             Fault("{} {} {}{}", Describe(over), StandsOn(under.ink, over.ink) ? "hides" : "lies over",
                   text ? "the ink of " : "", Describe(under));
         }
+    }
+
+    /// A row that the edge of its list's viewport cuts is judged with its own parts once it scrolls into view whole:
+    /// what shows of a part so cut is no measure of where it stands on another.
+    static bool AreCutApart(const LayoutPart& a, const LayoutPart& b) {
+        return (a.cut || b.cut) && a.list && a.list == b.list;
     }
 
     bool IsOnPurpose(const LayoutPart& over, const LayoutPart& under, const Rect& contact) const {
@@ -970,7 +964,7 @@ private:
     }
 
     void JudgeText(const LayoutPart& text) {
-        if (const LayoutPart* panel = Under(text)) {
+        if (const LayoutPart* panel = Under(text); panel && !AreCutApart(text, *panel)) {
             if (const std::string out = Overhang(text.rect, panel->rect); !out.empty())
                 Fault("{} runs out of the {} under it by {}", Describe(text), Describe(*panel), out);
         }

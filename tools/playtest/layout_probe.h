@@ -30,6 +30,8 @@ struct LayoutPart {
     int frame = -1;
     /// The scrolling list whose rows it belongs to, if any.
     const SceneObject* list = nullptr;
+    /// Whether the edge of the list's viewport cuts it: what shows of it is not all of it.
+    bool cut = false;
     /// For a text: where each of its lines, as wrapped and shrunk, leaves ink. For a picture: where it leaves ink, as
     /// runs of opaque blocks. A panel or a frame leaves ink all over. What a cut-out in front of it cuts away is not
     /// ink.
