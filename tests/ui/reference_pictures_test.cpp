@@ -125,6 +125,10 @@ Comparison Compare(const Picture& reference, const Picture& drawn) {
     return comparison;
 }
 
+bool Holds(const Comparison& comparison) {
+    return comparison.differing <= kStrayPixels;
+}
+
 fs::path ReferenceFolder(std::string_view language) {
     return fs::path(MARZIPAN_SOURCE_DIR) / "tests/ui/reference" / language;
 }
@@ -149,7 +153,7 @@ void Judge(Driver& driver, const std::string& view, std::string_view language) {
     const bool sameSize = stored && stored->width == drawn.width && stored->height == drawn.height;
     const Comparison comparison = sameSize ? Compare(*stored, drawn) : Comparison{};
     // A rewrite too keeps a reference that still holds, so that it changes only the views whose look has changed.
-    if (sameSize && comparison.differing <= kStrayPixels) return;
+    if (sameSize && Holds(comparison)) return;
     if (Rewriting()) return WritePicture(drawn, reference);
 
     const fs::path failures = FailureFolder(language);
@@ -193,6 +197,56 @@ TEST_P(ReferencePictures, EveryViewLooksAsItsReference) {
             ADD_FAILURE() << entry.path().string() << " is the reference of no view";
         }
     }
+}
+
+/// What a small screen shows: a light square with a rim on a grey panel, as a badge on its button.
+struct BadgeDrawing {
+    Vector2 offset{0, 0};
+    bool rim = true;
+    /// Added to every channel, as another processor's rounding may: enough to move the panel to the next shade.
+    int noise = 0;
+    /// Pixels turned white, one in a row.
+    int strays = 0;
+};
+
+Image DrawBadge(const BadgeDrawing& drawing) {
+    constexpr int kSide = 96, kBadge = 24, kCorner = 32, kRim = 2;
+    constexpr std::uint8_t kPanel = 60, kBadgeLight = 220, kRimLight = 140, kWhite = 255;
+    Image image{.width = kSide, .height = kSide, .pixels = std::vector<std::uint8_t>(kSide * kSide * 4, kPanel)};
+    const auto paint = [&](int x, int y, int value) {
+        std::fill_n(&image.pixels[(static_cast<std::size_t>(y) * kSide + x) * 4], 3, static_cast<std::uint8_t>(value));
+    };
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int u = x - kCorner - static_cast<int>(drawing.offset.x);
+            const int v = y - kCorner - static_cast<int>(drawing.offset.y);
+            const bool inside = u >= 0 && u < kBadge && v >= 0 && v < kBadge;
+            const bool onRim = u >= -kRim && u < kBadge + kRim && v >= -kRim && v < kBadge + kRim;
+            const int value = inside ? kBadgeLight : onRim && drawing.rim ? kRimLight : kPanel;
+            paint(x, y, value + drawing.noise);
+        }
+    }
+    for (int stray = 0; stray < drawing.strays; ++stray) paint(stray * kSide / drawing.strays, stray, kWhite);
+    return image;
+}
+
+TEST(ReferenceComparison, ForgivesRoundingButNotAMovedOrMissingPart) {
+    const Picture reference = Reduce(DrawBadge({}));
+    const struct {
+        const char* what;
+        BadgeDrawing drawing;
+        bool holds;
+    } cases[] = {
+        {"the same", {}, true},
+        {"a few units lighter", {.noise = 3}, true},
+        {"a few stray pixels", {.strays = 8}, true},
+        {"moved a unit across", {.offset = {1, 0}}, false},
+        {"moved a unit down", {.offset = {0, 1}}, false},
+        {"moved four units", {.offset = {4, 4}}, false},
+        {"without its rim", {.rim = false}, false},
+    };
+    for (const auto& [what, drawing, holds] : cases)
+        EXPECT_EQ(Holds(Compare(reference, Reduce(DrawBadge(drawing)))), holds) << what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ReferencePictures, testing::Values("en", "ar"),
