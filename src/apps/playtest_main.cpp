@@ -87,7 +87,8 @@ void AddGallery(CLI::App& program, Run& run) {
     command.add_option("--out", options.outFolder, "Write the pictures here")->type_name("DIR")->required();
     command.add_option("--language", options.language, "A language code of the game's")->capture_default_str();
     AddSizeOption(command, options.size);
-    command.add_option("--view", options.view, "Only the views whose names begin so")->type_name("NAME");
+    command.add_option("--view", options.view, "Only this view, or those whose names begin with it and a dot")
+        ->type_name("NAME");
     command.callback([&run] {
         run = [] {
             if (ShootGallery(options, std::cout)) return true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <set>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -34,6 +36,7 @@
 #include "ui/stand_ins/placeholder_ads.h"
 #include "ui/stand_ins/sheet.h"
 #include "ui/stand_ins/store_sheet.h"
+#include "ui/tutorial_manager.h"
 #include "ui/ui_three_match.h"
 #include "ui/ui_world_map.h"
 #include "ui/windows/ad_reward_window.h"
@@ -48,6 +51,9 @@
 
 namespace marzipan {
 namespace {
+
+/// The scene that the splash leads to.
+constexpr const char* kGameScene = "Threematch";
 
 /// More than any window takes to open or to move.
 constexpr int kRestFrames = 40;
@@ -108,6 +114,7 @@ public:
         : m_driver(driver), m_options(options), m_look(look) {}
 
     void Run() {
+        TheSplash();
         Open();
         Title();
         Map();
@@ -115,9 +122,19 @@ public:
         HotTime();
         Stages();
         AdFree();
+        Lessons();
     }
 
 private:
+    /// The studio's logo, once it has come in. It stays while it is looked at, and then the game goes on as it would.
+    void TheSplash() {
+        Splash& splash = *Scene::Current().Root().GetInChildren<Splash>();
+        splash.CancelInvoke();
+        m_driver.Wait(kRestFrames);
+        Show("splash", "plain", splash.Object());
+        Application::Current().LoadScene(kGameScene);
+    }
+
     /// A player who has played before, without network time so that no daily reward is in the way.
     void Open() {
         SeasonedPlayer().SaveData();
@@ -601,6 +618,25 @@ private:
         Show("stage_display", "ad_free", UI_ThreeMatch::Instance->Object());
     }
 
+    /// The first stage of each kind of lesson, at its first page. The kinds differ in where the chef stands, where
+    /// the arrow points from, whether the lesson shows parts of the display or only cells, and whether it teaches a
+    /// booster; the tutorial's own test goes through every page.
+    void Lessons() {
+        TutorialManager& tutorial = *TutorialManager::Instance;
+        std::set<std::tuple<TutorialCharacterPosition, bool, bool>> kinds;
+        std::set<int> stages;
+        for (const TutorialInfo& page : tutorial.List_TutoInfo) {
+            if (kinds.emplace(page.CharacterPosition, page.m_ArrowBottom, page.List_MaskTarget.empty()).second)
+                stages.insert(page.m_Stage);
+        }
+        // Each booster's lesson, on the stage that unlocks it.
+        for (const int stage : tutorial.TutorialItemUnlockStage) stages.insert(stage);
+        for (const int stage : stages) {
+            m_driver.StartTutorial(stage);
+            Show(tutorial.Object().name, fmt::format("stage_{}", stage), tutorial.Object());
+        }
+    }
+
     Driver& m_driver;
     const GalleryOptions& m_options;
     const std::function<void(const GalleryView&)>& m_look;
@@ -618,8 +654,10 @@ bool ShootGallery(const GalleryShotOptions& options, std::ostream& out) {
     }
     std::filesystem::create_directories(options.outFolder);
     Driver driver({.size = options.size});
-    const GalleryOptions walk{.language = options.language,
-                              .wanted = [&options](std::string_view name) { return name.starts_with(options.view); }};
+    const GalleryOptions walk{.language = options.language, .wanted = [&options](std::string_view name) {
+                                  return options.view.empty() || name == options.view ||
+                                         (name.starts_with(options.view) && name[options.view.size()] == '.');
+                              }};
     int shots = 0;
     WalkGallery(driver, walk, [&](const GalleryView& view) {
         const std::filesystem::path file = std::filesystem::path(options.outFolder) / (view.name + ".png");

@@ -43,7 +43,8 @@ struct GalleryShotOptions {
     std::string outFolder;
     std::string language = "en";
     PixelSize size{Screen::kLayoutWidth, Screen::kLayoutHeight};
-    /// A view's name, or the start of names: `game_result_window` takes all of that window's views. All when empty.
+    /// A view's name, or its parts before a dot: `game_result_window` takes all of that window's views. All when
+    /// empty.
     std::string view;
 };
 
