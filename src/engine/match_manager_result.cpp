@@ -35,6 +35,13 @@ void ReportBoosters(int stage) {
     if (lightnings > 0) events.LogEvent_CashItem_L(stage, lightnings);
 }
 
+/// A stage may end while its pause window is open, in the moves that the last swap set off. The window that the end
+/// opens takes the pause window's place, and its advertisement with it, instead of standing over the two.
+void EndThePause() {
+    WindowManager& windows = *WindowManager::Instance;
+    if (windows.IsActive(WindowIds::pause_window)) windows.Close(WindowIds::pause_window);
+}
+
 }  // namespace
 
 void MatchManager::ScoreTextShow(int Score, Board* board, ColorType color) {
@@ -70,10 +77,12 @@ void MatchManager::ClearStage() {
     StageFailCount(false);
     Analytics_GameEnd(true);
     PlayTimeCheck();
+    EndThePause();
     WindowManager::Instance->Open(WindowIds::game_result_window);
 }
 
 void MatchManager::FailStage() {
+    EndThePause();
     switch (MissionManager::Instance->m_FailType) {
         case FailType::None: break;
         case FailType::Limit_Move: OfferContinue(GameContinueType::MovePlus, CountineFail); break;

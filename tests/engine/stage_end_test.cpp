@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "core/game_manager.h"
+#include "core/window_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/resources.h"
 #include "playtest/bot.h"
@@ -11,6 +12,11 @@ namespace marzipan {
 namespace {
 
 using testing::ElementsAre;
+
+std::string TopWindowName() {
+    const std::vector<std::string> open = Driver::Windows();
+    return open.empty() ? "" : open.back();
+}
 
 class StageEndTest : public StageFixture {
 protected:
@@ -72,6 +78,28 @@ TEST_F(StageEndTest, BonusTimeMakesAPieceOfEveryMoveLeftAndBurstsThemAll) {
     EXPECT_THAT(Driver::Windows(), ElementsAre("game_result_window"));
     driver.Wait(120);
     EXPECT_FALSE(UI_ThreeMatch::Instance->m_MatchPause->ActiveSelf());
+}
+
+/// Paused in the moves that the last swap sets off, the stage still ends, and the window of its end takes the pause
+/// window's place instead of standing over it, with the pause window's advertisement under both.
+TEST_F(StageEndTest, TheEndOfAStagePausedInItsLastMovesTakesThePauseWindowsPlace) {
+    struct Case {
+        std::string_view name;
+        int goal;
+        std::string_view window;
+    };
+    for (const Case test : {Case{"cleared", 3, "game_result_window"}, Case{"failed", 30, "game_continue_window"}}) {
+        SCOPED_TRACE(test.name);
+        Start(TestStage({"RR.R"}).Refill().Moves(1).Goal(MissionType::OrderN, MissionKind::Red, test.goal));
+        driver.Swap({3, 0}, {2, 0});
+        driver.Wait(2);
+        WindowManager::Instance->Open(WindowIds::pause_window);
+        driver.Wait(2);
+        ASSERT_EQ(TopWindowName(), "pause_window");
+        ASSERT_TRUE(driver.WaitUntil([&] { return TopWindowName() == test.window; }));
+        EXPECT_THAT(Driver::Windows(), ElementsAre(test.window));
+        WindowManager::Instance->CloseAll();
+    }
 }
 
 TEST_F(StageEndTest, AClearEndsTheFailureStreakAndWithItTheEasedReplays) {

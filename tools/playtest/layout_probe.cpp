@@ -495,6 +495,8 @@ constexpr std::string_view kAny = "*";
 /// A window's head: the ribbon with its title, and the close button. A window may build more on its head, which is
 /// its content and no part of it.
 constexpr std::string_view kHead = "Head/ribbon|Head/Title|Head/Close";
+/// What flies across the screen from one side to the other, and may be tapped on the way in and out.
+constexpr std::string_view kCrossesTheScreen = "RewardBoxFlight/Shaft/RewardBox";
 /// The middle of what lies under: where the middle of something that is centred on it lies.
 constexpr Rect kMiddle{{0.4f, 0.4f}, {0.6f, 0.6f}};
 
@@ -1053,7 +1055,8 @@ private:
 
     void JudgeButton(const LayoutPart& button) {
         JudgeInFrame(button);
-        if (const std::string out = Overhang(button.rect, Shrunk(m_safeArea, kButtonMargin)); !out.empty())
+        if (const std::string out = Overhang(button.rect, Shrunk(m_safeArea, kButtonMargin));
+            !out.empty() && !Names(button.path, kCrossesTheScreen))
             Fault("{} comes within {} of the edge of the safe area: {}", Describe(button), kButtonMargin, out);
         for (const LayoutPart& other : m_parts) {
             if (&other <= &button || !Is(other, LayoutPart::Kind::Button)) continue;

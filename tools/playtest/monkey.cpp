@@ -181,8 +181,9 @@ private:
         const SceneObject* view = Showing();
         if (!view || Screen::Width() > Screen::Height()) return;
         if (const std::vector<std::string> faults = FindLayoutFaults(*view, kBeyondResultFrame); !faults.empty()) {
-            throw PlaytestError(fmt::format("the layout of {} at {}x{} breaks: {}", view->name, Screen::Width(),
-                                            Screen::Height(), fmt::join(faults, "; ")));
+            throw PlaytestError(fmt::format("the layout of {} at {}x{} breaks (windows: {}): {}", view->name,
+                                            Screen::Width(), Screen::Height(), fmt::join(Driver::Windows(), ", "),
+                                            fmt::join(faults, "; ")));
         }
     }
 
