@@ -16,6 +16,7 @@
 #include "platform/system/device.h"
 #include "platform/system/log.h"
 #include "platform/system/random.h"
+#include "platform/system/settings.h"
 #include "platform/system/window.h"
 #include "playtest/board_check.h"
 #include "scenes/game_scenes.h"
@@ -123,10 +124,12 @@ Driver::~Driver() {
     m_application.reset();
     Device::SetUrlOpener({});
     contract::SetRestCheck(nullptr);
-    // Faults are told to the services of one game, and an editor is opened on one project folder; the next game
-    // starts with services that behave and with the packaged stages.
+    // What the game under test was told for the whole process goes with it: whatever runs next starts with services
+    // that behave, the packaged stages and settings, and the system's clock.
     ServiceFaults::Set("all", ServiceFault::ok);
     DataManager::Path_Stage = DataManager::kStageFolder;
+    Settings::Reset();
+    Clock::UseSystem();
 }
 
 void Driver::Wait(int frames) {
