@@ -32,6 +32,7 @@
 #include "services/in_app_purchaser.h"
 #include "ui/combo_text.h"
 #include "ui/menu_manager.h"
+#include "ui/reward_box.h"
 #include "ui/stand_ins/game_center_views.h"
 #include "ui/stand_ins/placeholder_ads.h"
 #include "ui/stand_ins/sheet.h"
@@ -194,6 +195,7 @@ private:
         Show("world_map", "menu_open", map);
         menu.moveToOption();
         m_driver.Wait(kRestFrames);
+        ShowWindow(WindowIds::shop_window, "free_gold_ready");
         // Once taken, the free gold shows on its clock the time until the next.
         TimeManager::Instance->SetAdCoinCoolTime();
         m_driver.Wait(kRestFrames);
@@ -441,6 +443,7 @@ private:
             hint->SetActive(false);
         }
         StageWindows();
+        RewardBoxFlight();
         Captions();
         BottomBar();
         FullGauge();
@@ -450,6 +453,16 @@ private:
         FullScreenAds();
         ShowWindow<MissionWindow>(WindowIds::mission_window, "four_goals", ShowGoals);
         Continues();
+    }
+
+    /// The reward box, hovering beside the board halfway through its flight.
+    void RewardBoxFlight() {
+        RewardBox& box = *Scene::Current().Root().GetInChildren<RewardBox>();
+        box.PlayRewardBox(false);
+        m_driver.Wait(box.VisibleTime * Time::kFramesPerSecond + kRestFrames);
+        Show(box.Object().name, "hovering", box.Object());
+        box.ResetTime();
+        m_driver.Wait(2);
     }
 
     /// The active instance of a caption that the display has taken from its pool.
@@ -538,6 +551,11 @@ private:
         using enum WindowIds;
         ShowWindow<MissionWindow>(mission_window, "two_goals", ShowGoals);
         ShowWindow(pause_window, "large_banner");
+        GameOption& sound = Game().m_GameData->gameOption;
+        const GameOption kept = sound;
+        sound.Effect_Snd = sound.Bg_Snd = false;
+        ShowWindow(pause_window, "sounds_off");
+        sound = kept;
         for (int booster = 0; booster < kBoosterKinds; ++booster) {
             ShowWindow<ItemBuyWindow>(item_buy_window, fmt::format("booster_{}", booster),
                                       [booster](auto& window) { window.SetItem(booster); });
@@ -616,6 +634,7 @@ private:
         ShowWindow<BaseWindow>(WindowIds::game_result_window, "ad_free",
                                [this](BaseWindow&) { m_driver.Wait(kStarsFrames); });
         Show("stage_display", "ad_free", UI_ThreeMatch::Instance->Object());
+        ShowWindow(WindowIds::shop_window, "ad_free");
     }
 
     /// The first stage of each kind of lesson, at its first page. The kinds differ in where the chef stands, where
