@@ -667,6 +667,10 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "Mill",
      .middle = Rect{{0.25f, 0.5f}, {0.75f, 1}},
      .why = "a mill on the map turns its wheel at the top of its stick: the pinwheel's, or the windmill's sails"},
+    {.over = {"Ground/Mill/windmill_sails", kPictures},
+     .under = {"Ground/lollipop_orange", kPictures},
+     .area = {{0, 0.5f}, {1, 1}},
+     .why = "on a wide screen, the windmill's sails turn in front of the top of the lollipop beside it"},
     {.over = {"Gauge/gauge_fill", kPictures},
      .under = {"Gauge/gauge_track", kPictures},
      .within = "Gauge",
@@ -680,13 +684,20 @@ constexpr OnPurpose kOnPurpose[] = {
      .within = "StarPlace",
      .middle = kMiddle,
      .why = "a star that the player wins lands on its empty place"},
+    {.over = {"StandIns/PopupEdge/BelowNotch/Popup", kDrawn},
+     .under = {"StandIns/full_screen_ad", kDrawn},
+     .why = "the game services' pop-up slides in at the top over whatever shows, a full-screen advertisement too"},
     {.over = {"CoinFlight", kPictures},
      .under = {kAny, kDrawn},
      .why = "coins fly over everything on their way to the count that they add to"},
-    {.over = {"Tutorial/Page/cut_out/Outline", kPictures},
+    {.over = {"Tutorial/Page/cut_out/Outline|Tutorial/Page/cut_out/spotlight", kPictures | kPanels},
      .under = {kAny, kDrawn},
-     .why = "a lesson's cut-out round a part that is not square darkens the corners of its hole round the part, in the "
-            "shade's colour, and rims it"},
+     .why = "a lesson's cut-out rims the part that it lights, and round a part that is not square darkens the corners "
+            "of its hole round the part, in the shade's colour"},
+    {.over = {"Tutorial/Page/Front/Arrow/arrow", kPictures},
+     .under = {"StageScreen/Display", kDrawn},
+     .why = "a lesson's arrow bobs towards the part that it points at, and its tip may reach over the edge of the bar "
+            "that holds the part"},
     {.over = {"Tutorial/Page/Front/TalkBox", kPictures | kPanels},
      .under = {"Display/BottomBar", kPictures | kPanels, "Count|Plus"},
      .why = "a lesson's talk box may stand over the buttons of the bottom bar while the lesson holds the game, but "
@@ -1015,7 +1026,7 @@ private:
         for (std::size_t line = 0; line < text.ink.size(); ++line) {
             const Rect& ink = text.ink[line];
             for (const LayoutPart* edge : {panel, frame}) {
-                if (!edge) continue;
+                if (!edge || AreCutApart(text, *edge)) continue;
                 if (const std::string out = Overhang(ink, InkRoom(text, *edge)); !out.empty())
                     Fault("{} has ink on line {} {} past the margin of {}", Describe(text), line + 1, out,
                           Describe(*edge));
