@@ -1,12 +1,17 @@
 #include <fmt/core.h>
 
+#include "board/items/item_manager.h"
 #include "core/game_manager.h"
+#include "core/object_pool.h"
 #include "core/window_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/storage/resources.h"
+#include "platform/system/device.h"
+#include "platform/widgets/widgets.h"
 #include "playtest/bot.h"
 #include "support/stage_fixture.h"
 #include "ui/ui_three_match.h"
+#include "ui/windows/game_result_window.h"
 
 namespace marzipan {
 namespace {
@@ -142,6 +147,54 @@ TEST_F(StageEndTest, SkippingBonusTimeAtAnyFrameReachesTheResultAndLeavesNothing
         EXPECT_TRUE(!Match().MatchPause || Match().GameScore > before);
         ASSERT_TRUE(driver.WaitUntil([] { return Match().m_StepType == StepType::Clear; }));
         ASSERT_EQ(PlayAnother(), undisturbed);
+    }
+}
+
+TEST_F(StageEndTest, ASkipScoresEveryMoveLeftAndWhatIsOnTheBoardOnceAndKeepsItToTheResult) {
+    constexpr int kLeft = 30;
+    const auto anyBursting = [] { return std::ranges::any_of(Match().m_ListBoard, &Board::IsItemBrusting); };
+
+    // While the moves are being turned into pieces nothing bursts, so the sum is known to the point; once the
+    // pieces burst, some are gone and the sum holds at least the rest.
+    for (const bool whileBursting : {false, true}) {
+        SCOPED_TRACE(whileBursting ? "skipped while the pieces burst" : "skipped while the moves become pieces");
+        Start(EasyStage(kLeft + 1));
+        // What a move left is worth, creation and burst, for each kind of bonus piece it may become.
+        std::vector<int> moveWorths;
+        for (const ItemType kind : {ItemType::BonusBomb, ItemType::BonusCross}) {
+            SceneObject& object = *ItemManager::Instance->CreateItem(kind);
+            moveWorths.push_back(object.Get<Item>()->CreateScore + object.Get<Item>()->DestoryScore);
+            ObjectPool::Instance->Restore(object);
+        }
+        const auto [fewest, most] = std::ranges::minmax(moveWorths);
+        driver.Swap({3, 0}, {2, 0});
+        ASSERT_TRUE(driver.WaitUntil([] { return UI_ThreeMatch::Instance->m_MatchPause->ActiveSelf(); }));
+        ASSERT_FALSE(anyBursting());
+        if (whileBursting) ASSERT_TRUE(driver.WaitUntil(anyBursting));
+        const int before = Match().GameScore;
+        driver.TapAt(Screen::Size() / 2.f);
+        ASSERT_TRUE(driver.WaitUntil([] { return Match().m_MatchState == MatchState::GameClear; }));
+
+        // A skip bursts nothing more, so the special pieces left are those it scored.
+        int leftOnBoard = 0;
+        for (const Board* cell : Match().m_ListBoard) {
+            if (cell->m_item && cell->m_item->IsSpecialItem()) leftOnBoard += cell->m_item->DestoryScore;
+        }
+        const int least = before + kLeft * fewest + leftOnBoard;
+        const int score = Match().GameScore;
+        EXPECT_GE(score, least);
+        if (!whileBursting) EXPECT_LE(score, before + kLeft * most + leftOnBoard);
+
+        // The bursts that run on after the skip were counted in it.
+        ASSERT_TRUE(driver.WaitUntil([&] {
+            EXPECT_EQ(Match().GameScore, score);
+            return Match().GameScore != score || WindowManager::Instance->IsActive(WindowIds::game_result_window);
+        }));
+        driver.Settle();
+        EXPECT_EQ(Match().GameScore, score);
+        EXPECT_EQ(
+            WindowManager::Instance->GetWindow<GameResultWindow>(WindowIds::game_result_window)->m_myScore->GetText(),
+            Device::GroupDigits(score));
     }
 }
 
