@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "board/board_fixture.h"
 #include "board/items/item_manager.h"
 #include "board/items/time_bomb_item.h"
@@ -179,36 +181,68 @@ TEST_F(CellTest, ABurstThatLosesItsPieceStillReleasesTheCell) {
     }
 }
 
+// Every outcome, on and off a belt: the piece, how it looks, and each layer that an outcome may bring, with its hits.
 TEST_F(CellTest, AMysteryTurnsIntoWhatItsRowSaysButIntoNoLayerOnABelt) {
     using Outcome = MysteryItemType;
+    using enum ItemType;
+    constexpr ColorType kRed = ColorType::RED, kNone = ColorType::None;
     const struct {
         Outcome outcome;
-        bool onBelt;
-        ItemType piece;
+        std::vector<ItemType> pieces;
         ColorType color;
         PanelType layer = Bread_Block;
         int defence = 0;
     } cases[] = {
-        {Outcome::XLine, false, ItemType::Line_X, ColorType::RED},
-        {Outcome::Rainbow_Ice, false, ItemType::Rainbow, ColorType::None, Ice_Cage, 1},
-        {Outcome::Bread4, false, ItemType::None, ColorType::None, Bread_Block, 4},
-        {Outcome::Normal_Lolly, false, ItemType::Normal, ColorType::RED, Lolly_Cage, 1},
-        {Outcome::Butterfly, true, ItemType::Butterfly, ColorType::RED},
-        {Outcome::Bread4, true, ItemType::Normal, ColorType::RED},
+        {Outcome::Normal, {Normal}, kRed},
+        {Outcome::Line, {Line_X, Line_Y}, kRed},
+        {Outcome::Bomb, {Bomb}, kRed},
+        {Outcome::XLine, {Line_X}, kRed},
+        {Outcome::Rainbow, {Rainbow}, kNone},
+        {Outcome::Normal_Ice, {Normal}, kRed, Ice_Cage, 1},
+        {Outcome::Line_Ice, {Line_X, Line_Y}, kRed, Ice_Cage, 1},
+        {Outcome::Bomb_Ice, {Bomb}, kRed, Ice_Cage, 1},
+        {Outcome::XLine_Ice, {Line_X}, kRed, Ice_Cage, 1},
+        {Outcome::Rainbow_Ice, {Rainbow}, kNone, Ice_Cage, 1},
+        {Outcome::Bread1, {None}, kNone, Bread_Block, 1},
+        {Outcome::Bread2, {None}, kNone, Bread_Block, 2},
+        {Outcome::Bread3, {None}, kNone, Bread_Block, 3},
+        {Outcome::Bread4, {None}, kNone, Bread_Block, 4},
+        {Outcome::Bread5, {None}, kNone, Bread_Block, 5},
+        {Outcome::IceCream, {None}, kNone, IceCream_Block, 1},
+        {Outcome::JellyBear, {JellyBear}, kRed},
+        {Outcome::Spiral, {Spiral}, kNone},
+        {Outcome::TimeBomb, {TimeBomb}, kRed},
+        {Outcome::Normal_Lolly, {Normal}, kRed, Lolly_Cage, 1},
+        {Outcome::Chameleon, {Chameleon}, kRed},
+        {Outcome::Butterfly, {Butterfly}, kRed},
     };
-    for (const auto& [outcome, onBelt, piece, color, layer, defence] : cases) {
-        SCOPED_TRACE(NameOf(outcome));
-        Start(TestStage({"R"}).Piece({0, 0}, ItemType::Mystery));
-        MysteryData& table = *ItemManager::Instance->m_MysteryData;
-        table.List_Prob[0] = {};
-        table.List_Prob[0][static_cast<int>(outcome)] = 1;
-        table.InitTotal();
-        Cell({0, 0}).IsConveyerBeltBoard = onBelt;
+    ASSERT_EQ(std::size(cases), MysteryData::kColumns);
+    constexpr CellPosition kAt{0, 4};
+    constexpr std::array kLayers = {Bread_Block, Ice_Cage, Lolly_Cage, IceCream_Block};
+    for (std::size_t column = 0; column < std::size(cases); ++column) {
+        const auto& [outcome, pieces, color, layer, defence] = cases[column];
+        ASSERT_EQ(static_cast<std::size_t>(outcome), column) << "one row for each outcome, in order";
+        // A belt carries no layers, so there an outcome that brings one gives way to a plain piece.
+        for (const bool onBelt : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", NameOf(outcome), onBelt ? " on a belt" : ""));
+            const bool givesWay = onBelt && defence > 0;
+            Start(TestStage({"", "", "", "", "R"}).Piece(kAt, ItemType::Mystery));
+            MysteryData& table = *ItemManager::Instance->m_MysteryData;
+            table.List_Prob[0] = {};
+            table.List_Prob[0][column] = 1;
+            table.InitTotal();
+            Cell(kAt).IsConveyerBeltBoard = onBelt;
 
-        Hit({{0, 0}});
-        EXPECT_EQ(TypeAt({0, 0}), piece);
-        EXPECT_EQ(ColorAt({0, 0}), color);
-        EXPECT_EQ(DefenceAt({0, 0}, layer), defence);
+            // Looked at before the turn goes on, which would let a bear climb.
+            Cell(kAt).Brust(kRangeBurst);
+            ASSERT_TRUE(driver.WaitUntil([&] { return !Cell(kAt).IsItemBrusting; }));
+            EXPECT_THAT(givesWay ? std::vector{Normal} : pieces, testing::Contains(TypeAt(kAt)));
+            EXPECT_EQ(ColorAt(kAt), givesWay ? kRed : color);
+            EXPECT_EQ(WrongLooks(), "");
+            for (const PanelType each : kLayers) {
+                EXPECT_EQ(DefenceAt(kAt, each), each == layer && !givesWay ? defence : 0) << NameOf(each);
+            }
+        }
     }
 }
 

@@ -32,6 +32,8 @@ protected:
     /// The hits left in that layer of the cell; 0 when it is gone.
     static int DefenceAt(CellPosition cell, PanelType type);
     static int CountOf(ItemType type);
+    /// The cells whose pieces are drawn in another colour than the one they match as, "x,y name" each; empty if none.
+    static std::string WrongLooks();
     /// The colours of a row's pieces in the letters of `TestStage`, with `_` where there is none.
     static std::string Row(int y);
     static int MovesLeft() { return Match().m_CSD->limit_Move; }
