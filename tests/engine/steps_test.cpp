@@ -1,13 +1,19 @@
+#include <map>
 #include <memory>
 #include <ostream>
 
+#include <fmt/core.h>
+
 #include "board/items/creature_items.h"
+#include "board/items/item_manager.h"
 #include "board/panels/defence_panels.h"
 #include "board/panels/inert_panels.h"
+#include "core/data/piece_tables.h"
 #include "engine/steps/flow_steps.h"
 #include "engine/steps/matching_step.h"
 #include "engine/steps/obstacle_steps.h"
 #include "playtest/board_check.h"
+#include "playtest/bot.h"
 #include "support/stage_fixture.h"
 
 namespace marzipan {
@@ -180,6 +186,89 @@ TEST_F(StepsTest, BearsAppearUpToTheirLimitAndSpareSpecialPieces) {
         EXPECT_EQ(TypeAt({0, 8}), ItemType::JellyBear);
         EXPECT_EQ(TypeAt({2, 8}), limit == 1 ? ItemType::Bomb : ItemType::JellyBear);
     }
+}
+
+/// Every kind that the stage rations, and how many of it may stand on the board.
+struct Ration {
+    const char* kind;
+    int Stage::*most;
+    std::vector<ItemType> pieces;
+};
+const Ration kRations[] = {
+    {"food",
+     &Stage::food_MaxExist,
+     {ItemType::Misson_Food1, ItemType::Misson_Food2, ItemType::Misson_Food3, ItemType::Misson_Food4,
+      ItemType::Misson_Food5, ItemType::Misson_Food6}},
+    {"spirals", &Stage::Spiral_MaxExist, {ItemType::Spiral}},
+    {"donuts", &Stage::Donut_MaxExist, {ItemType::Donut}},
+    {"time bombs", &Stage::TimeBomb_MaxExist, {ItemType::TimeBomb}},
+    {"bears", &Stage::Bear_MaxExist, {ItemType::JellyBear}},
+    {"mysteries", &Stage::Mystery_MaxExist, {ItemType::Mystery}},
+    {"chameleons", &Stage::Chameleon_MaxExist, {ItemType::Chameleon}},
+    {"keys", &Stage::Key_MaxExist, {ItemType::Key}},
+};
+
+/// Every rationed kind wants more of itself at once than the stage allows, wherever a piece may fall in, and the
+/// chameleons and the magic colour change colours on every move.
+TestStage CrowdedStage() {
+    constexpr int kMost = 2, kWanted = 3, kMoves = 40, kUnreachable = 999;
+    TestStage stage;
+    stage.Refill().Moves(kMoves).Goal(MissionType::OrderN, MissionKind::Blue, kUnreachable);
+    stage.Goal(MissionType::Food, MissionKind::StrawberryCake, kUnreachable);
+    stage.Goal(MissionType::Bear, MissionKind::Bear, kUnreachable);
+    for (int x = 0; x < Stage::kSide; ++x) {
+        stage.Layer({x, Stage::kSide - 1}, x % 2 ? PanelType::FoodArrive : PanelType::JellyBearStart, -1);
+    }
+    stage.Layer({4, 4}, PanelType::MagicColor, -1).Piece({2, 3}, ItemType::Chameleon, ColorType::RED);
+    stage.Layer({0, 4}, PanelType::Bottle_Cage, kUnreachable);
+    for (Stage::SpawnLine* line :
+         {&stage.foodSpawnLine, &stage.SpiralSpawnLine, &stage.DonutSpawnLine, &stage.TimeBombSpawnLine,
+          &stage.MysterySpawnLine, &stage.ChameleonSpawnLine, &stage.KeySpawnLine}) {
+        *line = Stage::kEveryLine;
+    }
+    for (const Ration& ration : kRations) stage.*ration.most = kMost;
+    stage.food_SpawnCnt = stage.Spiral_SpawnCnt = stage.Donut_SpawnCnt = stage.TimeBomb_SpawnCnt = kWanted;
+    stage.Bear_SpawnCnt = stage.Mystery_SpawnCnt = stage.Chameleon_SpawnCnt = stage.Key_SpawnCnt = kWanted;
+    stage.Bear_Interval = 1;
+    // None goes off before the moves run out.
+    stage.TimeBomb_FirstCount = kUnreachable;
+    return stage;
+}
+
+// What a move sets going is looked at in every frame until the board rests again.
+TEST_F(StepsTest, ALongCrowdedPlayKeepsEveryKindToItsLimitAndEveryPieceInItsOwnColour) {
+    const TestStage stage = CrowdedStage();
+    Start(stage);
+    // A mystery that turns into a rationed kind is no spawn of it.
+    MysteryData& mysteries = *ItemManager::Instance->m_MysteryData;
+    mysteries.List_Prob[static_cast<int>(stage.Mystery_SettingType)] = {};
+    mysteries.List_Prob[static_cast<int>(stage.Mystery_SettingType)][static_cast<int>(MysteryItemType::Bomb)] = 1;
+    mysteries.InitTotal();
+
+    // Counted on the board, not by the counters that the rations read.
+    const auto onBoard = [](const Ration& ration) {
+        int count = 0;
+        for (const ItemType piece : ration.pieces) count += CountOf(piece);
+        return count;
+    };
+    std::map<std::string, int> most;
+    Bot bot(driver, Policy::Random);
+    int moves = 0;
+    for (; Driver::IsBoardAtRest() && bot.Move(); ++moves) {
+        SCOPED_TRACE(fmt::format("move {}", moves + 1));
+        do {
+            for (const Ration& ration : kRations) {
+                const int count = onBoard(ration);
+                most[ration.kind] = std::max(most[ration.kind], count);
+                ASSERT_LE(count, stage.*ration.most) << ration.kind;
+            }
+            ASSERT_EQ(WrongLooks(), "");
+            driver.Wait();
+        } while (!Driver::IsBoardAtRest() && Match().m_MatchState == MatchState::Playing);
+    }
+    EXPECT_EQ(moves, stage.limit_Move);
+    // Each kind came up to its limit, so the limit was put to the test.
+    for (const Ration& ration : kRations) EXPECT_EQ(most[ration.kind], stage.*ration.most) << ration.kind;
 }
 
 }  // namespace
