@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/core.h>
+
 #include "abilities/ability_manager.h"
 #include "board/items/special_items.h"
 #include "playtest/board_check.h"
@@ -110,6 +112,62 @@ TEST_F(AbilityTest, LoneRainbowStrikesOneColorInOneFrame) {
     EXPECT_EQ(burst(), blue);
     Rest();
     EXPECT_EQ(RainbowItem::m_BurstCount, 0);
+}
+
+// A bottle opens to keys alone: no strike at a colour reaches the piece inside, nor changes it, in any frame.
+TEST_F(AbilityTest, NoColourStrikeReachesIntoABottle) {
+    constexpr CellPosition kBottled[] = {{0, 0}, {8, 0}};
+    const struct {
+        const char* strike;
+        ItemType left = Normal, right = Normal;
+    } strikes[] = {
+        {"lightning"},
+        {"a lone rainbow", Rainbow},
+        {"a rainbow with a plain piece", Rainbow, Normal},
+        {"a rainbow with a row piece", Rainbow, Line_X},
+        {"a rainbow with a cross", Rainbow, Line_C},
+        {"a rainbow with a bomb", Rainbow, Bomb},
+        {"a rainbow with a butterfly", Rainbow, Butterfly},
+        {"a rainbow with a ghost", Rainbow, Ghost},
+        {"two rainbows", Rainbow, Rainbow},
+    };
+    for (const auto& [strike, left, right] : strikes) {
+        SCOPED_TRACE(strike);
+        TestStage stage({"R.R.R.R.R", "", "R.R"});
+        stage.Piece(kBottled[1], Line_Y).Piece(kLeft, left);
+        if (right != Normal || left == Rainbow)
+            stage.Piece(kRight, right, right == Rainbow ? ColorType::None : ColorType::RED);
+        for (const CellPosition cell : kBottled) stage.Layer(cell, PanelType::Bottle_Cage, 2);
+        Start(stage);
+        Match().m_AppearColor = {ColorType::RED};
+        std::vector<const Item*> inside;
+        for (const CellPosition cell : kBottled) inside.push_back(Cell(cell).m_item);
+
+        if (left != Rainbow) {
+            Abilities().StartRoutine(Abilities().ColorThunder(&Cell({2, 0}), {}, ColorType::RED));
+        } else if (std::string_view(strike) == "a lone rainbow") {
+            Cell(kLeft).Brust(kRangeBurst);
+            Match().SetStep(StepType::Matching);
+        } else {
+            driver.Swap(kLeft, kRight);
+        }
+        std::string reached;
+        ASSERT_TRUE(driver.WaitUntil([&] {
+            for (std::size_t i = 0; i < std::size(kBottled) && reached.empty(); ++i) {
+                const Board& cell = Cell(kBottled[i]);
+                if (cell.IsItemBrusting || cell.m_item != inside[i] || cell.PieceColor() != ColorType::RED) {
+                    reached = fmt::format("the piece in {},{}", cell.X, cell.Y);
+                }
+            }
+            return !reached.empty() || Driver::IsBoardAtRest() || Match().m_MatchState != MatchState::Playing;
+        }));
+        EXPECT_EQ(reached, "");
+        if (!reached.empty()) continue;
+        EXPECT_EQ(CellsWhere([](Board& cell) { return cell.PieceColor() == ColorType::RED; }).size(), 2)
+            << "the red pieces outside were struck";
+        EXPECT_EQ(TypeAt(kBottled[1]), Line_Y);
+        for (const CellPosition cell : kBottled) EXPECT_EQ(DefenceAt(cell, PanelType::Bottle_Cage), 2);
+    }
 }
 
 TEST_F(AbilityTest, LightningKeepsTheTouchedColor) {
