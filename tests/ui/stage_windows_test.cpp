@@ -1,3 +1,4 @@
+#include "playtest/layout_probe.h"
 #include "support/reward_box_open.h"
 #include "ui/reward_box.h"
 #include "ui/stage_item_manager.h"
@@ -284,6 +285,9 @@ TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
     EXPECT_EQ(Assets().MyGold, 5 + 150 + 150);
     EXPECT_EQ(Result().m_rewardGold->GetText(), "+305");
     EXPECT_THAT(Result().m_adItemCoolLabel->GetText(), testing::StartsWith("29:"));
+    // The window rises for the clock that now hangs from the gift's button.
+    driver.Settle();
+    EXPECT_THAT(FindLayoutFaults(Result().Object(), kBeyondResultFrame), testing::IsEmpty());
 
     Assets().MyItemCnt = {};
     Press("StarGift");

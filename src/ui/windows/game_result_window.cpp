@@ -111,9 +111,14 @@ void GameResultWindow::GrantRewards() {
 void GameResultWindow::PlaceNativeAd() {
     m_adChk = !Progress().IsAdFree() && AdManager::Instance->GetNativeAd(m_ad);
     m_ad.adParent->SetActive(m_adChk);
+    PlaceParts();
+}
+
+void GameResultWindow::PlaceParts() {
     const float height = m_adChk ? kTallHeight : kShortHeight;
-    // The gift's clock shows from the opening on, if the gift is cooling down then.
-    const float drop = m_frameDrop - (TimeManager::Instance->IsAdGiftCoolTime() ? m_coolDownHang / 2 : 0);
+    // The gift's clock shows while the gift cools down, from the opening on or from when it is taken.
+    m_placedCooling = TimeManager::Instance->IsAdGiftCoolTime();
+    const float drop = m_frameDrop - (m_placedCooling ? m_coolDownHang / 2 : 0);
     m_back->size.y = height;
     m_back->Object().SetLocalY(-drop);
     m_upperPart->SetLocalY(height / 2 - drop);

@@ -30,6 +30,8 @@ public:
     float m_frameDrop = 0;
     /// How far the gift's clock, while it shows, hangs below the offers.
     float m_coolDownHang = 0;
+    /// Whether the parts stand for the gift's clock.
+    bool m_placedCooling = false;
     UILabel* m_titleTxt = nullptr;
     UILabel* m_myScore = nullptr;
     UILabel* m_rewardGold = nullptr;
@@ -84,6 +86,8 @@ private:
     void RecordResult();
     void GrantRewards();
     void PlaceNativeAd();
+    /// Stands the frame with what is above and below it in the middle, the gift's clock with it if it shows.
+    void PlaceParts();
     static void GoToNextStage();
 
     Routine Co_CountGold(bool bSound);

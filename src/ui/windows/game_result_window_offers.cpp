@@ -43,6 +43,7 @@ void OpenGift(Slot first, int firstCount, Slot second, std::function<void(int, i
 void GameResultWindow::Update() {
     const bool cooling = TimeManager::Instance->IsAdGiftCoolTime();
     m_adItemCoolLabel->Object().SetActive(cooling);
+    if (cooling != m_placedCooling) PlaceParts();
     if (!cooling) return;
     const TimeSpan left = TimeManager::Instance->GetAdGiftCoolTime();
     m_adItemCoolLabel->SetText(CountdownText(left));
