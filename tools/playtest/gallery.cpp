@@ -599,7 +599,16 @@ private:
         assets.UpdateReservesCoin(PlayerAssetManager::RESERVES_COIN_MAX, false);
         result("bank_full", match.m_CSD->scoreStar3);
         assets.UpdateReservesCoin(banked, false);
+
+        // The extra gold of a video, counted on to the stars' gold: it is offered for new stars only.
         match.GameScore = 0;
+        Game().m_GameData->SSD_GetData(match.m_StageIndex)->m_bestStartCnt = 0;
+        ShowWindow<GameResultWindow>(WindowIds::game_result_window, "gold_video_watched",
+                                     [this](GameResultWindow& window) {
+                                         m_driver.Wait(kStarsFrames);
+                                         window.OnClickAdGold();
+                                         WatchVideo();
+                                     });
     }
 
     void Continues() {
