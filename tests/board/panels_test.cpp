@@ -172,15 +172,37 @@ TEST_F(PanelTest, ACrackerBreaksAtItsOwnColourOrADirectHit) {
     EXPECT_EQ(Cell({4, 0}).GetPanel(Cracker), nullptr);
 }
 
+// Every column of the table, with the piece's colour and how it is drawn.
 TEST_F(PanelTest, AFelledTreeLeavesAPieceFromItsTable) {
-    Start(TestStage({"_"}).Layer({0, 0}, S_Tree));
-    S_TreeData& table = *ItemManager::Instance->m_S_TreeData;
-    table.List_Prob[0] = {};
-    table.List_Prob[0][static_cast<int>(S_TreeItemType::Ghost)] = 1;
-    table.InitTotal();
-    Hit({{0, 0}});
-    EXPECT_EQ(TypeAt({0, 0}), ItemType::Ghost);
-    EXPECT_EQ(ColorAt({0, 0}), ColorType::None);
+    using Outcome = S_TreeItemType;
+    using enum ItemType;
+    const std::pair<Outcome, ItemType> cases[] = {
+        {Outcome::Normal, Normal},     {Outcome::Line_X, Line_X},   {Outcome::Line_Y, Line_Y},
+        {Outcome::Line_C, Line_C},     {Outcome::Bomb, Bomb},       {Outcome::Rainbow, Rainbow},
+        {Outcome::Donut, Donut},       {Outcome::Spiral, Spiral},   {Outcome::JellyBear, JellyBear},
+        {Outcome::TimeBomb, TimeBomb}, {Outcome::Mystery, Mystery}, {Outcome::Chameleon, Chameleon},
+        {Outcome::JellyMon, JellyMon}, {Outcome::Ghost, Ghost},     {Outcome::Key, Key},
+    };
+    ASSERT_EQ(std::size(cases), S_TreeData::kColumns);
+    constexpr ItemType kColorless[] = {Rainbow, Donut, Spiral, Ghost};
+    constexpr CellPosition kAt{0, 4};
+    for (std::size_t column = 0; column < std::size(cases); ++column) {
+        const auto [outcome, piece] = cases[column];
+        SCOPED_TRACE(NameOf(outcome));
+        ASSERT_EQ(static_cast<std::size_t>(outcome), column) << "one row for each outcome, in order";
+        Start(TestStage({"", "", "", "", "_"}).Layer(kAt, S_Tree));
+        S_TreeData& table = *ItemManager::Instance->m_S_TreeData;
+        table.List_Prob[0] = {};
+        table.List_Prob[0][column] = 1;
+        table.InitTotal();
+
+        // Looked at before the turn goes on, which would let a bear climb.
+        Cell(kAt).Brust(kRangeBurst);
+        ASSERT_TRUE(driver.WaitUntil([&] { return TypeAt(kAt) != None; }));
+        EXPECT_EQ(TypeAt(kAt), piece);
+        EXPECT_EQ(ColorAt(kAt) == ColorType::None, std::ranges::count(kColorless, piece) > 0) << NameOf(ColorAt(kAt));
+        EXPECT_EQ(WrongLooks(), "");
+    }
 }
 
 TEST_F(PanelTest, ABeltCarriesItsPiecesRoundOncePerMove) {
