@@ -6,7 +6,6 @@
 
 #include "platform/render/sprite_renderer.h"
 #include "playtest/board_check.h"
-#include "scenes/color_sprites.h"
 
 namespace marzipan {
 
@@ -37,17 +36,14 @@ int StageFixture::DefenceAt(CellPosition cell, PanelType type) {
     return layer ? layer->Defence : 0;
 }
 
-// Coloured art ends in its colour's name, so the picture drawn tells the colour a player sees.
 std::string StageFixture::WrongLooks() {
     std::string wrong;
     for (const Board* cell : Match().m_ListBoard) {
         const Item* piece = cell->m_item;
-        if (!piece || piece->m_Color == ColorType::None) continue;
+        if (!piece || IsDrawnInItsColor(*piece)) continue;
         const Sprite* drawn = piece->m_SpriteRender->sprite;
-        const std::string name = drawn ? drawn->name : "nothing";
-        if (!name.ends_with("_" + std::string(kColorNames.at(ColorIndex(piece->m_Color))))) {
-            wrong += fmt::format("{},{} {} as {}; ", cell->X, cell->Y, name, NameOf(piece->m_Color));
-        }
+        wrong +=
+            fmt::format("{},{} {} as {}; ", cell->X, cell->Y, drawn ? drawn->name : "nothing", NameOf(piece->m_Color));
     }
     return wrong;
 }

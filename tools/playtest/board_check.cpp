@@ -12,7 +12,9 @@
 #include "board/panels/defence_panels.h"
 #include "board/panels/inert_panels.h"
 #include "engine/match_manager.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/input.h"
+#include "scenes/color_sprites.h"
 
 namespace marzipan {
 namespace {
@@ -85,10 +87,25 @@ std::string LiveCountFault(const MatchManager& match) {
 
 }  // namespace
 
+bool IsDrawnInItsColor(const Item& piece) {
+    // A kind with one picture for all looks the same in any colour that a stage gives it.
+    if (piece.m_Color == ColorType::None || piece.List_KindSprite.size() < kColorNames.size()) return true;
+    const Sprite* drawn = piece.m_SpriteRender->sprite;
+    return drawn && drawn->name.ends_with("_" + std::string(kColorNames.at(ColorIndex(piece.m_Color))));
+}
+
 std::string FindBoardFault() {
     const MatchManager& match = *MatchManager::Instance;
     for (const Board* cell : match.m_ListBoard) {
         if (const char* fault = CellFault(match, *cell)) return fmt::format("cell {} {} {}", cell->X, cell->Y, fault);
+    }
+    for (const Board* cell : match.m_ListBoard) {
+        const Item* piece = cell->m_item;
+        if (piece && !IsDrawnInItsColor(*piece)) {
+            const Sprite* drawn = piece->m_SpriteRender->sprite;
+            return fmt::format("cell {} {} holds a {} piece drawn as {}", cell->X, cell->Y, NameOf(piece->m_Color),
+                               drawn ? drawn->name : "nothing");
+        }
     }
     const std::string loose = LoosePieceFault(match);
     return loose.empty() ? LiveCountFault(match) : loose;
