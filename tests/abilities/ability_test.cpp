@@ -114,9 +114,11 @@ TEST_F(AbilityTest, LoneRainbowStrikesOneColorInOneFrame) {
     EXPECT_EQ(RainbowItem::m_BurstCount, 0);
 }
 
-// A bottle opens to keys alone: no strike at a colour reaches the piece inside, nor changes it, in any frame.
-TEST_F(AbilityTest, NoColourStrikeReachesIntoABottle) {
+// A bottle opens to keys alone, and a monster only eats: no strike at a colour reaches the piece inside a bottle,
+// nor changes it, nor takes a monster of that colour, in any frame.
+TEST_F(AbilityTest, NoColourStrikeReachesIntoABottleOrTakesAMonster) {
     constexpr CellPosition kBottled[] = {{0, 0}, {8, 0}};
+    constexpr CellPosition kMonster{4, 6};
     const struct {
         const char* strike;
         ItemType left = Normal, right = Normal;
@@ -135,13 +137,15 @@ TEST_F(AbilityTest, NoColourStrikeReachesIntoABottle) {
         SCOPED_TRACE(strike);
         TestStage stage({"R.R.R.R.R", "", "R.R"});
         stage.Piece(kBottled[1], Line_Y).Piece(kLeft, left);
-        if (right != Normal || left == Rainbow)
-            stage.Piece(kRight, right, right == Rainbow ? ColorType::None : ColorType::RED);
+        if (left == Rainbow) stage.Piece(kRight, right, right == Rainbow ? ColorType::None : ColorType::RED);
+        stage.Piece(kMonster, JellyMon, ColorType::RED);
         for (const CellPosition cell : kBottled) stage.Layer(cell, PanelType::Bottle_Cage, 2);
         Start(stage);
         Match().m_AppearColor = {ColorType::RED};
         std::vector<const Item*> inside;
         for (const CellPosition cell : kBottled) inside.push_back(Cell(cell).m_item);
+        // Blasts may shake it down its column.
+        const Item* monster = Cell(kMonster).m_item;
 
         if (left != Rainbow) {
             Abilities().StartRoutine(Abilities().ColorThunder(&Cell({2, 0}), {}, ColorType::RED));
@@ -159,11 +163,13 @@ TEST_F(AbilityTest, NoColourStrikeReachesIntoABottle) {
                     reached = fmt::format("the piece in {},{}", cell.X, cell.Y);
                 }
             }
+            const auto home = std::ranges::find(Match().m_ListBoard, monster, &Board::m_item);
+            if (home == Match().m_ListBoard.end() || (*home)->IsItemBrusting) reached = "the monster";
             return !reached.empty() || Driver::IsBoardAtRest() || Match().m_MatchState != MatchState::Playing;
         }));
         EXPECT_EQ(reached, "");
         if (!reached.empty()) continue;
-        EXPECT_EQ(CellsWhere([](Board& cell) { return cell.PieceColor() == ColorType::RED; }).size(), 2)
+        EXPECT_EQ(CellsWhere([](Board& cell) { return cell.PieceColor() == ColorType::RED; }).size(), 3)
             << "the red pieces outside were struck";
         EXPECT_EQ(TypeAt(kBottled[1]), Line_Y);
         for (const CellPosition cell : kBottled) EXPECT_EQ(DefenceAt(cell, PanelType::Bottle_Cage), 2);
