@@ -1000,7 +1000,10 @@ private:
             if (Is(other, LayoutPart::Kind::Button) && Meet(text.rect, other.rect))
                 Fault("{} lies on {}", Describe(text), Describe(other));
             if (Is(other, LayoutPart::Kind::Picture)) {
-                if (const std::optional<float> room = RoomBeside(text, other); room && *room < kRoomBesideText)
+                // Glyphs drawn at a few pixels to the letter round their advances to whole pixels.
+                const float rounding = std::max(kTolerance, 1 / PixelsPerLayoutUnit());
+                if (const std::optional<float> room = RoomBeside(text, other);
+                    room && *room + rounding < kRoomBesideText)
                     Fault("{} has {:.1f} of room beside {}", Describe(text), *room, Describe(other));
             }
         }
