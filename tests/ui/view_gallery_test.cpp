@@ -1,5 +1,3 @@
-#include "playtest/gallery.h"
-
 #include <set>
 
 #include <gmock/gmock.h>
@@ -10,6 +8,7 @@
 #include "platform/text/text_mesh.h"
 #include "platform/widgets/widgets.h"
 #include "playtest/driver.h"
+#include "playtest/gallery.h"
 #include "ui/stand_ins/sheet.h"
 #include "ui/ui_three_match.h"
 
