@@ -36,10 +36,13 @@ void ReportBoosters(int stage) {
 }
 
 /// A stage may end while its pause window is open, in the moves that the last swap set off. The window that the end
-/// opens takes the pause window's place, and its advertisement with it, instead of standing over the two.
+/// opens takes the pause window's place, and its advertisement with it, instead of standing over the two. A pause
+/// window that is already closing waits for its advertisement break to run the player's replay or quit, so it is left
+/// to close by itself: closing it now would run that choice under the advertisement.
 void EndThePause() {
     WindowManager& windows = *WindowManager::Instance;
-    if (windows.IsActive(WindowIds::pause_window)) windows.Close(WindowIds::pause_window);
+    const BaseWindow* pause = windows.GetWindow(WindowIds::pause_window);
+    if (windows.IsActive(WindowIds::pause_window) && !pause->IsClosing()) windows.Close(WindowIds::pause_window);
 }
 
 }  // namespace
