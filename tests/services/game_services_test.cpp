@@ -116,6 +116,24 @@ TEST_F(GameCenter, EachStepThatFailsOrStaysSilentGivesItsCode) {
     EXPECT_EQ(TopWindow(), "") << "no time-out follows an answer";
 }
 
+TEST_F(GameCenter, ALoadThatWaitedForTheSignInRunsOnlyAtThatSignIn) {
+    progress.gameInfo.currentStage = 4;
+    OpenMap();
+    Request(Type::Save);
+    GPGS_Manager& services = *GPGS_Manager::Instance;
+    services.LogoutGPGS();
+
+    EXPECT_EQ(Request(Type::Load), Localize(Text::CloudLoaded)) << "signed in for the load";
+    ASSERT_TRUE(services.IsAuthenticated());
+    Progress().gameInfo.currentStage = 5;
+    services.LogoutGPGS();
+    services.LoginGPGS();
+    driver.Settle();
+    EXPECT_TRUE(services.IsAuthenticated());
+    EXPECT_EQ(TopWindow(), "") << "a later sign-in loads nothing";
+    EXPECT_EQ(Progress().gameInfo.currentStage, 5);
+}
+
 TEST_F(GameCenter, ASaveThatIsNotCompleteLeavesTheProgressAlone) {
     progress.gameAsset.MyGold = 777;
     OpenMap();
