@@ -177,6 +177,32 @@ TEST_F(StageWindows, BoostersAreBoughtOnce) {
     EXPECT_EQ(Match().m_TouchState, TouchState::Switching);
 }
 
+TEST_F(StageWindows, GoldThatIsJustEnoughPaysForABoosterAndAContinue) {
+    constexpr int kBoosterPrice = 600, kContinuePrice = 800;
+    Assets().MyItemCnt = {0, 0, 0};
+    Assets().MyGold = kBoosterPrice;
+    driver.StartStage(TestStage(), 21);
+    Press("C_Item2");
+    driver.Tap("Buy");
+    Window<ItemBuyWindow>(WindowIds::item_buy_window).itembuy();
+    LetWindowsMove();
+    EXPECT_EQ(Assets().MyGold, 0);
+    EXPECT_THAT(Assets().MyItemCnt, ElementsAre(0, 4, 0));
+
+    RunOutOfMoves();
+    Press("Continue");
+    WatchVideo();
+    driver.Settle();
+    Assets().MyGold = kContinuePrice;
+    RunOutOfMoves();
+    driver.Tap("Continue");
+    Offer().Click_Continue();
+    driver.Settle();
+    EXPECT_EQ(Assets().MyGold, 0);
+    EXPECT_EQ(MovesLeft(), 5);
+    EXPECT_EQ(TopWindow(), "");
+}
+
 TEST_F(StageWindows, ContinuesAreFreeUpToStageTwenty) {
     driver.StartStage(TestStage(), 20);
     for (int i = 0; i < 3; ++i) {
@@ -296,6 +322,25 @@ TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
     EXPECT_EQ(Assets().MyStar, 1);
     Press("StarGift");
     EXPECT_EQ(TopWindow(), "game_result_window");
+}
+
+TEST_F(StageWindows, EachStarExchangeRaisesTheNextGoal) {
+    Assets().MyStar = 5 + 7 - 1;  // the clear brings one more
+    Clear(1, 0);
+    driver.Settle();
+    const struct {
+        int stars;
+        std::string label;
+    } exchanges[] = {{7, "7/7"}, {0, "[A0A0A0]0[-]/15"}};
+    for (int level = 1; const auto& after : exchanges) {
+        Press("StarGift");
+        CollectGift();
+        EXPECT_EQ(Assets().ExchangesStar, level) << after.label;
+        EXPECT_EQ(GameData::LoadData()->gameAsset.ExchangesStar, level);
+        EXPECT_EQ(Assets().MyStar, after.stars);
+        EXPECT_EQ(Result().m_starLabel->GetText(), after.label);
+        ++level;
+    }
 }
 
 TEST_F(StageWindows, TheBankIsForSaleOnlyWhenFull) {
