@@ -5,6 +5,7 @@
 #include "services/services_fixture.h"
 #include "support/scratch.h"
 #include "support/test_stage.h"
+#include "ui/ui_three_match.h"
 
 namespace marzipan {
 namespace {
@@ -37,6 +38,33 @@ TEST_F(Reports, AClearedStageSendsItsEvents) {
     EXPECT_THAT(Events("Stage_Star"), ElementsAre(HasSubstr(R"({"Stage":100,"Star":)")));
     EXPECT_THAT(Events("Stage_PlayTime"), ElementsAre(HasSubstr(R"({"Stage":100,"Time":)")));
     EXPECT_THAT(AttributionEvents("stage_clear_100"), SizeIs(1));
+}
+
+TEST_F(Reports, EachClearCountsOnceInTheStagesRecordAndItsRate) {
+    StageSaveData{.m_stageIdx = 7, .m_totalPlayCnt = 1, .m_totalFailCnt = 1}.Save();
+    OpenMap();
+    for (int clear = 0; clear < 2; ++clear) {
+        driver.StartStage(TestStage().Moves(1).Goal(MissionType::OrderN, MissionKind::Yellow, 3), 7);
+        driver.Swap(TestStage::kSpareFrom, TestStage::kSpareTo);
+        driver.Settle();
+    }
+    EXPECT_THAT(Events("Stage_Clear"), ElementsAre(Event("Stage_Clear", R"("Stage":7,"Rate":50)"),
+                                                   Event("Stage_Clear", R"("Stage":7,"Rate":66)")));
+    const StageSaveData& record = *GameData().SSD_GetData(7);
+    EXPECT_EQ(record.m_totalPlayCnt, 3);
+    EXPECT_EQ(record.m_totalClearCnt, 2);
+    EXPECT_EQ(record.m_totalFailCnt, 1);
+}
+
+TEST_F(Reports, EachBoosterIsReportedUnderItsOwnName) {
+    OpenMap();
+    driver.StartStage(TestStage().Moves(1).Goal(MissionType::OrderN, MissionKind::Yellow, 3), 7);
+    UI_ThreeMatch::Instance->m_cashUseCnt = {1, 2, 3};
+    driver.Swap(TestStage::kSpareFrom, TestStage::kSpareTo);
+    driver.Settle();
+    EXPECT_THAT(Events("Item_Use"), testing::UnorderedElementsAre(Event("Item_Use", R"("Stage":7,"CashItem_H":1)"),
+                                                                  Event("Item_Use", R"("Stage":7,"CashItem_B":2)"),
+                                                                  Event("Item_Use", R"("Stage":7,"CashItem_L":3)")));
 }
 
 TEST_F(Reports, TokensAreHandedOnButNoSecretIsWrittenAnywhere) {
