@@ -33,7 +33,8 @@ void MenuManager::LateUpdate() {
 void MenuManager::moveToOption() {
     optionchk();
     m_Option->SetActive(true);
-    Fan(!isOpen);
+    Tween longest = Fan(!isOpen);
+    if (!isOpen) longest.OnComplete([this] { m_Option->SetActive(false); });
 }
 
 void MenuManager::CloseMenu() {
@@ -48,8 +49,6 @@ Tween MenuManager::Fan(bool open) {
         longest = Tweens::LocalMoveY(*button, open ? kPitch * (k + 1) : 0, kSecondsPerButton * k);
         ++k;
     }
-    // Folded, the buttons stand on each other under the menu's own: they go once they are in.
-    if (!open) longest.OnComplete([this] { m_Option->SetActive(false); });
     return longest;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/widgets/widgets.h"
 #include "playtest/layout_probe.h"
 #include "support/map_fixture.h"
+#include "ui/menu_manager.h"
 #include "ui/stage_item.h"
 #include "ui/stage_item_manager.h"
 #include "ui/ui_world_map.h"
@@ -181,9 +182,21 @@ TEST_F(WorldMapTest, TheMenuSurvivesQuickTapsAndSavesItsSwitches) {
     EXPECT_THAT(Driver::Buttons(), Not(Contains("Music")));
 }
 
-/// An entry of the menu that opens a window folds the menu away, and leaves none of its buttons stacked behind it.
+/// An entry of the menu that opens a window folds the buttons under the menu's own, which hides them and takes every
+/// touch there, and leaves them on: the menu's button fans them out again at once.
 TEST_F(WorldMapTest, TheMenuFoldsAwayBehindTheWindowThatItOpens) {
     OpenMap();
+    const MenuManager& menu = *UI_WorldMap::Instance->Object().GetInChildren<MenuManager>();
+    const std::size_t count = menu.m_OptionObjs.size();
+    const auto heights = [&menu, count] {
+        std::vector<float> ys(count);
+        std::ranges::transform(menu.m_OptionObjs, ys.begin(),
+                               [](const SceneObject* b) { return b->LocalPosition().y; });
+        return ys;
+    };
+    const std::vector<float> folded(count, 0);
+    std::vector<float> fanned(count);
+    for (std::size_t k = 0; k < count; ++k) fanned[k] = MenuManager::kPitch * static_cast<float>(k + 1);
     for (const std::string_view entry : {"MenuShop", "Settings"}) {
         SCOPED_TRACE(entry);
         driver.Tap("Menu");
@@ -192,9 +205,46 @@ TEST_F(WorldMapTest, TheMenuFoldsAwayBehindTheWindowThatItOpens) {
         driver.Settle();
         Windows().CloseAll();
         driver.Settle();
+        EXPECT_FALSE(menu.isOpen);
+        EXPECT_TRUE(menu.m_Option->ActiveSelf());
+        EXPECT_EQ(heights(), folded);
         EXPECT_THAT(Driver::Buttons(), Not(Contains("Music")));
         EXPECT_THAT(FindLayoutFaults(UI_WorldMap::Instance->Object()), IsEmpty());
+
+        driver.Tap("Menu");
+        driver.Settle();
+        EXPECT_TRUE(menu.isOpen);
+        EXPECT_EQ(heights(), fanned);
+        EXPECT_THAT(Driver::Buttons(), IsSupersetOf({"Settings", "Music", "Sound", "GameCenter", "MenuShop", "Exit"}));
+        EXPECT_THAT(FindLayoutFaults(UI_WorldMap::Instance->Object()), IsEmpty());
+        driver.Tap("Menu");
+        driver.Settle();
+        EXPECT_FALSE(menu.m_Option->ActiveSelf());
     }
+}
+
+/// Only a button wholly under the menu's own is out of sight: one that stands out from under it is a fault.
+TEST_F(WorldMapTest, AFoldedMenuButtonThatStandsOutFromUnderTheMenusOwnIsAFault) {
+    OpenMap();
+    MenuManager& menu = *UI_WorldMap::Instance->Object().GetInChildren<MenuManager>();
+    driver.Tap("Menu");
+    driver.Settle();
+    menu.CloseMenu();
+    driver.Settle();
+    constexpr float kPeek = 30;
+    const auto music = std::ranges::find(menu.m_OptionObjs, "Music", &SceneObject::name);
+    ASSERT_NE(music, menu.m_OptionObjs.end());
+    (*music)->SetLocalY(kPeek);
+    driver.Wait(1);
+    const std::vector<std::string> faults = FindLayoutFaults(UI_WorldMap::Instance->Object());
+    using testing::AllOf;
+    using testing::HasSubstr;
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr("button WorldMap/Front/Bottom/Corner/Fan/Music"),
+                                       HasSubstr("overlaps button WorldMap/Front/Bottom/Corner/Menu"))));
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr("panel Interface/WorldMap/Front/Bottom/Corner/Menu/Look/button_blue"),
+                                       HasSubstr("picture Interface/WorldMap/Front/Bottom/Corner/Fan/Music/Look"))));
+    EXPECT_THAT(faults, Contains(AllOf(HasSubstr("picture Interface/WorldMap/Front/Bottom/Corner/Fan/Sound/Look"),
+                                       HasSubstr("picture Interface/WorldMap/Front/Bottom/Corner/Fan/Music/Look"))));
 }
 
 }  // namespace

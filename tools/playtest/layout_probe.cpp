@@ -497,6 +497,11 @@ constexpr std::string_view kAny = "*";
 constexpr std::string_view kHead = "Head/ribbon|Head/Title|Head/Close";
 /// What flies across the screen from one side to the other, and may be tapped on the way in and out.
 constexpr std::string_view kCrossesTheScreen = "RewardBoxFlight/Shaft/RewardBox";
+/// The map's menu folds its buttons into a stack under its own button, whose face hides them and which takes every
+/// touch on them. An entry that opens a window folds them so and leaves them on, ready to fan out again.
+constexpr std::string_view kMenuFan = "WorldMap/Front/Bottom/Corner/Fan";
+constexpr std::string_view kMenuButton = "WorldMap/Front/Bottom/Corner/Menu";
+constexpr std::string_view kMenuFace = "WorldMap/Front/Bottom/Corner/Menu/Look/button_blue";
 /// The middle of what lies under: where the middle of something that is centred on it lies.
 constexpr Rect kMiddle{{0.4f, 0.4f}, {0.6f, 0.6f}};
 
@@ -562,6 +567,9 @@ struct OnPurpose {
     std::optional<Rect> middle;
     /// Only over the rows of a scrolling list, which scroll under it, and not over the list's own parts.
     bool rows = false;
+    /// If not empty, only while the ink of both lies wholly under a panel of these names that is drawn no earlier
+    /// than the one over, which may be that panel: what no player sees covers nothing.
+    std::string_view hiddenUnder;
     std::string_view why;
 };
 
@@ -583,6 +591,14 @@ constexpr OnPurpose kOnPurpose[] = {
      .under = {"WorldMap/Ground|WorldMap/Balloon|WorldMap/Butterflies", kPictures},
      .why = "the map's stages and buttons stand in front of its scenery, and of the balloon and butterflies that "
             "drift over it"},
+    {.over = {kMenuFan, kPictures},
+     .under = {kMenuFan, kPictures},
+     .hiddenUnder = kMenuFace,
+     .why = "folded, the menu's buttons stand on each other under the menu's own button"},
+    {.over = {kMenuFace, kPanels},
+     .under = {kMenuFan, kPictures},
+     .hiddenUnder = kMenuFace,
+     .why = "folded, the menu's buttons stand wholly under the menu's own button, which hides them"},
     {.over = {"WorldMap/Butterflies", kPictures},
      .under = {"WorldMap/Ground|WorldMap/Balloon", kPictures},
      .why = "the butterflies flutter over the map's scenery and the balloon that drifts over it, behind its buttons"},
@@ -911,6 +927,9 @@ private:
             if (!Holds({area.min - kTolerance, area.max + kTolerance}, contact)) return false;
             if (rule.belowTop > 0 && contact.min.y < ink.max.y - rule.belowTop - kTolerance) return false;
             if (rule.rows && !InRows(under)) return false;
+            if (!rule.hiddenUnder.empty() && !(IsHiddenUnder(over, rule.hiddenUnder, over.order) &&
+                                               IsHiddenUnder(under, rule.hiddenUnder, over.order)))
+                return false;
             const SceneObject* group = rule.within.empty() ? nullptr : Above(*over.object, rule.within);
             const auto inGroup = [&](const LayoutPart& part) {
                 return rule.within.empty() || (group && IsWithin(*part.object, *group));
@@ -921,6 +940,26 @@ private:
                 return rule.under.Holds(base) && inGroup(base) && IsInMiddle(over, base, *rule.middle);
             });
         });
+    }
+
+    /// Whether all the ink of `part` lies under a panel of those names that is drawn at `from` or later.
+    bool IsHiddenUnder(const LayoutPart& part, std::string_view names, std::size_t from) const {
+        return std::ranges::any_of(m_screen, [&](const LayoutPart& panel) {
+            return Is(panel, LayoutPart::Kind::Panel) && panel.order >= from && Names(panel.path, names) &&
+                   StandsOn(part.ink, panel.ink);
+        });
+    }
+
+    /// Whether the button is one of the menu's, folded wholly under the menu's own button, which takes every touch
+    /// on it.
+    bool IsFoldedUnderMenu(const LayoutPart& button) const {
+        return Names(button.path, kMenuFan) && std::ranges::any_of(m_parts, [&](const LayoutPart& menu) {
+                   return IsMenuButton(menu) && menu.order > button.order && Holds(menu.rect, button.rect);
+               });
+    }
+
+    static bool IsMenuButton(const LayoutPart& part) {
+        return Is(part, LayoutPart::Kind::Button) && Names(part.path, kMenuButton);
     }
 
     /// Whether the middle of the ink of `over` lies in `middle` of the ink of `base`, in shares of it.
@@ -1078,8 +1117,11 @@ private:
             Fault("{} comes within {} of the edge of the safe area: {}", Describe(button), kButtonMargin, out);
         for (const LayoutPart& other : m_parts) {
             if (&other <= &button || !Is(other, LayoutPart::Kind::Button)) continue;
-            if (!AreApart(button, other) && Meet(button.rect, other.rect))
-                Fault("{} overlaps {}", Describe(button), Describe(other));
+            if (AreApart(button, other) || !Meet(button.rect, other.rect)) continue;
+            // Folded, the menu's buttons stand on each other and on the menu's own, which alone takes touches there.
+            const bool folded = IsFoldedUnderMenu(button), otherFolded = IsFoldedUnderMenu(other);
+            if ((folded && (otherFolded || IsMenuButton(other))) || (otherFolded && IsMenuButton(button))) continue;
+            Fault("{} overlaps {}", Describe(button), Describe(other));
         }
     }
 

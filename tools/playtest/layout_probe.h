@@ -81,8 +81,9 @@ inline constexpr float kInkMargin = 4;
 /// Breaks the rules of layout in `view`, those of `FindInkFaults` among them:
 /// - each text lies inside the panel that it is written on, and inside its frame;
 /// - it meets no other text and no button but its own, and has room beside the pictures drawn after it;
-/// - each button, and each panel, lies inside its frame, and no two buttons meet; a button keeps a margin from the
-///   edges of the safe area;
+/// - each button, and each panel, lies inside its frame, and no two buttons meet, but the map's menu buttons folded
+///   wholly under the menu's own, which takes every touch there; a button keeps a margin from the edges of the safe
+///   area;
 /// - a shade dims the whole screen;
 /// - its texts, buttons and frames lie inside the safe area and clear of the banners drawn over them, and so do the
 ///   banners;
