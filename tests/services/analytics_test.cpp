@@ -129,6 +129,17 @@ TEST_F(Retention, DaysInARowAreReportedOnceEach) {
     EXPECT_EQ(Events("daily_first_open").back(), Event("daily_first_open", R"("date":"27-01-02")"));
 }
 
+TEST_F(Retention, ADayThatBeginsDuringPlayKeepsTheCountGoing) {
+    for (const char* date : {"2026-12-30", "2026-12-31"}) StartOn(date);
+    Clock::Jump(TimeSpan::FromHours(16));  // past midnight, still running
+    driver->StartStage(TestStage());
+    EXPECT_EQ(FirebaseManager::Instance->GetRetentionCounter(), 2);
+
+    StartOn("2027-01-02");
+    EXPECT_EQ(FirebaseManager::Instance->GetRetentionCounter(), 3);
+    EXPECT_THAT(Events("retention"), ElementsAre(Event("retention_d3", "")));
+}
+
 TEST_F(Retention, TheMapIsReportedInTheFirstRunAlone) {
     for (int run = 0; run < 2; ++run) {
         StartOn("2026-03-01");
