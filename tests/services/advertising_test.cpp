@@ -225,7 +225,7 @@ TEST_F(Advertising, TheGameGoesOnOnceWhateverBecomesOfAnInterstitial) {
         EXPECT_FALSE(Ads().IsShowAd);
         EXPECT_TRUE(Ads().IsAdInterstitialReady());
     }
-    EXPECT_THAT(AttributionEvents("ad_interstitial"), SizeIs(4));
+    EXPECT_THAT(AttributionEvents("ad_interstitial"), SizeIs(MembersOf<ServiceFault>().size()));
 }
 
 TEST_F(Advertising, WithoutANetworkRequestsEndAtOnceAndUnreported) {

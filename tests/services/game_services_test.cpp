@@ -89,19 +89,25 @@ TEST_F(GameCenter, OnlyASaveThatThePlayerAsksForReplacesAGameThatIsFurtherOn) {
     EXPECT_EQ(cloudStageAfterBuyingAt(1), 2);
 }
 
+struct CloudStep {
+    ServiceCall call;
+    Type type;
+    std::string notice;
+};
+
+/// Each step of a save and a load, with the notice that its failure ends in.
+std::vector<CloudStep> CloudSteps() {
+    return {{ServiceCall::games_open, Type::Save, Localize(Text::CloudSaveFailed) + "1011"},
+            {ServiceCall::games_write, Type::Save, Localize(Text::CloudSaveFailed) + "1012"},
+            {ServiceCall::games_open, Type::Load, Localize(Text::CloudLoadFailed) + "1021"},
+            {ServiceCall::games_read, Type::Load, Localize(Text::CloudLoadFailed) + "1022"}};
+}
+
 TEST_F(GameCenter, EachStepThatFailsOrStaysSilentGivesItsCode) {
     OpenMap();
     Request(Type::Save);
     Progress().gameAsset.MyGold = 5;
-    const struct {
-        ServiceCall call;
-        Type type;
-        std::string notice;
-    } steps[] = {{ServiceCall::games_open, Type::Save, Localize(Text::CloudSaveFailed) + "1011"},
-                 {ServiceCall::games_write, Type::Save, Localize(Text::CloudSaveFailed) + "1012"},
-                 {ServiceCall::games_open, Type::Load, Localize(Text::CloudLoadFailed) + "1021"},
-                 {ServiceCall::games_read, Type::Load, Localize(Text::CloudLoadFailed) + "1022"}};
-    for (const auto& step : steps) {
+    for (const CloudStep& step : CloudSteps()) {
         for (ServiceFault fault : {ServiceFault::fail, ServiceFault::silent}) {
             ServiceFaults::Set(step.call, fault);
             EXPECT_EQ(Request(step.type), step.notice) << NameOf(fault);
@@ -132,6 +138,23 @@ TEST_F(GameCenter, ALoadThatWaitedForTheSignInRunsOnlyAtThatSignIn) {
     EXPECT_TRUE(services.IsAuthenticated());
     EXPECT_EQ(TopWindow(), "") << "a later sign-in loads nothing";
     EXPECT_EQ(Progress().gameInfo.currentStage, 5);
+}
+
+TEST_F(GameCenter, AStepThatAnswersAfterItsLimitHasFailedForGood) {
+    OpenMap();
+    Request(Type::Save);
+    for (const CloudStep& step : CloudSteps()) {
+        SCOPED_TRACE(step.notice);
+        // Differs from whatever the cloud holds by now.
+        const int gold = Gold() + 1;
+        Progress().gameAsset.MyGold = gold;
+        ServiceFaults::Set(step.call, ServiceFault::overdue);
+        EXPECT_EQ(Request(step.type), step.notice);
+        driver.Wait(static_cast<int>(ServiceFaults::kOverdueSeconds * Time::kFramesPerSecond));
+        EXPECT_EQ(TopWindow(), "") << "the answer came after the failure";
+        EXPECT_EQ(Gold(), gold);
+        ServiceFaults::Set(step.call, ServiceFault::ok);
+    }
 }
 
 TEST_F(GameCenter, ASaveThatIsNotCompleteLeavesTheProgressAlone) {

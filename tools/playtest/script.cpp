@@ -107,8 +107,8 @@ void SetInsets(Call& call) {
 /// `service ads_show fail`, `service games late`, `service all ok`.
 void Service(Call& call) {
     const auto name = call.Read<std::string>("a service call");
-    const auto fault = EnumFromName<ServiceFault>(call.Read<std::string>("ok, fail, silent or late"));
-    if (!fault) throw PlaytestError("expected ok, fail, silent or late");
+    const auto fault = EnumFromName<ServiceFault>(call.Read<std::string>("ok, fail, silent, late or overdue"));
+    if (!fault) throw PlaytestError("expected ok, fail, silent, late or overdue");
     if (!ServiceFaults::Set(name, *fault)) throw PlaytestError("there is no such service call");
 }
 

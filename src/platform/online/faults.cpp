@@ -35,8 +35,10 @@ ServiceFault ServiceFaults::Get(ServiceCall call) {
 void LocalService::Answer(ServiceCall call, std::function<void(bool)> answer) {
     const ServiceFault fault = ServiceFaults::Get(call);
     if (fault == ServiceFault::silent) return;
-    Invoke(fault == ServiceFault::late ? ServiceFaults::kLateSeconds : 0,
-           [answer = std::move(answer), fault] { answer(fault != ServiceFault::fail); });
+    const float delay = fault == ServiceFault::late      ? ServiceFaults::kLateSeconds
+                        : fault == ServiceFault::overdue ? ServiceFaults::kOverdueSeconds
+                                                         : 0;
+    Invoke(delay, [answer = std::move(answer), fault] { answer(fault != ServiceFault::fail); });
 }
 
 }  // namespace marzipan

@@ -16,13 +16,15 @@ MZ_NAMED_ENUM(ServiceCall,
     games_signin, games_report, games_open, games_write, games_read);
 // clang-format on
 
-/// How a request is answered: well, with a failure, never, or well but only after `kLateSeconds`.
-MZ_NAMED_ENUM(ServiceFault, ok, fail, silent, late);
+/// How a request is answered: well, with a failure, never, well but only after `kLateSeconds`, which every caller
+/// waits for, or well but only after `kOverdueSeconds`, when every caller has given up waiting.
+MZ_NAMED_ENUM(ServiceFault, ok, fail, silent, late, overdue);
 
 /// Tells the local services how to misbehave. It outlasts scenes, so it can be set before the game starts.
 namespace ServiceFaults {
 
 inline constexpr float kLateSeconds = 5;
+inline constexpr float kOverdueSeconds = 30;
 
 void Set(ServiceCall call, ServiceFault fault);
 /// For the call of that name, or all whose names begin with those words, or "all": failing "ads_load" leaves the game
