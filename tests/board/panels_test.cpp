@@ -1,7 +1,11 @@
 #include <limits>
 
+#include <fmt/core.h>
+
 #include "board/board_fixture.h"
+#include "board/items/creature_items.h"
 #include "board/items/item_manager.h"
+#include "board/items/time_bomb_item.h"
 #include "board/panels/cake_panel.h"
 #include "board/panels/conveyer_belt_panel.h"
 #include "board/panels/jam_panel.h"
@@ -213,6 +217,29 @@ TEST_F(PanelTest, ABeltCarriesItsPiecesRoundOncePerMove) {
     EXPECT_EQ(ColorAt({1, 1}), ColorType::GREEN);
 }
 
+// The piece that comes in at the start is a new one, so it has to take over what the leaving one had counted.
+TEST_F(PanelTest, APieceGoingRoundABeltKeepsItsCounts) {
+    using enum ConveyerBeltDir;
+    constexpr CellPosition kBombEnd{1, 4}, kMonsterEnd{1, 6};
+    TestStage stage({"", "", "", "", "RG", "", "RY"});
+    stage.Belt({0, 4}, {ConveyerBeltType::Start, Left, Right, 1})
+        .Belt(kBombEnd, {ConveyerBeltType::End, Left, Right, 1});
+    stage.Belt({0, 6}, {ConveyerBeltType::Start, Left, Right, 2});
+    stage.Belt(kMonsterEnd, {ConveyerBeltType::End, Left, Right, 2});
+    stage.Piece(kBombEnd, ItemType::TimeBomb).Piece(kMonsterEnd, ItemType::JellyMon);
+    stage.TimeBomb_FirstCount = 9;
+    Start(stage);
+    static_cast<TimeBombItem*>(Cell(kBombEnd).m_item)->SetTimeBombCnt(3);
+    static_cast<JellyMon*>(Cell(kMonsterEnd).m_item)->Copy(2);
+
+    Match().SetStep(StepType::ConveyerBelt);
+    Rest();
+    ASSERT_EQ(TypeAt({0, 4}), ItemType::TimeBomb);
+    ASSERT_EQ(TypeAt({0, 6}), ItemType::JellyMon);
+    EXPECT_EQ(static_cast<TimeBombItem*>(Cell({0, 4}).m_item)->m_TimeBombCnt(), 3);
+    EXPECT_EQ(static_cast<JellyMon*>(Cell({0, 6}).m_item)->m_EatCnt, 2);
+}
+
 TEST_F(PanelTest, TheTurnWaitsForTheOnlyPieceOnABeltToReachItsEnd) {
     using enum ConveyerBeltDir;
     Start(TestStage({"R_X", "XXX"})
@@ -262,6 +289,26 @@ TEST_F(PanelTest, AJewelTreeThrowsTheStagesPiecesAtEveryFourthHit) {
     Start(stage);
     Hit({{0, 0}});
     EXPECT_EQ(Cell({0, 0}).GetPanel<JewelTreePanel>()->JewelCnt, 1) << "a hit of the last stage does not block it";
+}
+
+// Each thrown piece keeps the kind and the colour of its own place in the stage's list. The filler's stripes and the
+// spare move's yellow pieces leave these four colours no match, so the pieces stay where they land.
+TEST_F(PanelTest, AJewelTreeThrowsEachPieceInItsOwnColour) {
+    using enum ItemType;
+    TestStage stage = Quarters(JewelTree_A, {1, 1, 1, 1});
+    stage.JewelTreeItem = {Line_X, Line_Y, Bomb, Line_C};
+    stage.JewelTreeItemColor = {ColorType::RED, ColorType::GREEN, ColorType::PURPLE, ColorType::ORANGE};
+    Start(stage);
+    for (const CellPosition quarter : {CellPosition{0, 0}, {1, 0}, {0, 1}, {1, 1}}) Hit({quarter});
+
+    std::vector<std::string> thrown;
+    for (const Board* cell : Match().m_ListBoard) {
+        const Item* piece = cell->m_item;
+        if (piece && piece->m_ItemType != Normal) {
+            thrown.push_back(fmt::format("{} {}", NameOf(piece->m_ItemType), LetterOf(piece->m_Color)));
+        }
+    }
+    EXPECT_THAT(thrown, testing::UnorderedElementsAre("Line_X R", "Line_Y G", "Bomb P", "Line_C O"));
 }
 
 TEST_F(PanelTest, AJamGoalLeavesOutTheCellsOfAJewelTree) {
