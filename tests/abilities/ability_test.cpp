@@ -84,6 +84,31 @@ TEST_F(AbilityTest, RainbowConvertsThePlainPiecesOfThePartnersColor) {
     }
 }
 
+TEST_F(AbilityTest, RainbowAndPlainPieceFromJamSpreadJamOnEveryStruckCell) {
+    constexpr CellPosition kStruck[] = {{0, 0}, {2, 0}, {4, 0}, {6, 0}, {1, 2}};
+    TestStage stage;
+    for (const CellPosition cell : kStruck) stage.Piece(cell, Normal, ColorType::RED);
+    stage.Piece(kLeft, Rainbow).Piece(kRight, Normal, ColorType::RED);
+    for (const CellPosition cell : {kLeft, kRight}) stage.Layer(cell, PanelType::Jam, -1);
+    Start(stage);
+    Swap(kLeft, kRight);
+    for (const CellPosition cell : kStruck) EXPECT_TRUE(Cell(cell).IsJamBoard) << cell.x << "," << cell.y;
+}
+
+// A column piece of the colour becomes a line piece like the plain ones, so it bursts and fires a line.
+TEST_F(AbilityTest, RainbowAndLineTakeTheColumnPiecesOfTheColourToo) {
+    constexpr CellPosition kColumn{1, 1}, kRowEnd{8, 1}, kColumnEnd{1, 8};
+    TestStage stage = PairStage(Rainbow, Line_X);
+    stage.Piece(kRight, Line_X, ColorType::RED).Piece(kColumn, Line_Y, ColorType::RED);
+    for (const CellPosition cell : {kColumn, kRowEnd, kColumnEnd}) stage.Layer(cell, PanelType::Wafer_floor);
+    Start(stage);
+    Combine();
+    Rest();
+    EXPECT_EQ(DefenceAt(kColumn, PanelType::Wafer_floor), 0) << "the column piece was not burst";
+    EXPECT_TRUE(DefenceAt(kRowEnd, PanelType::Wafer_floor) == 0 || DefenceAt(kColumnEnd, PanelType::Wafer_floor) == 0)
+        << "the column piece fired no line";
+}
+
 // Many pieces are converted in several chains, and the bursts begin when just one of those has ended.
 TEST_F(AbilityTest, ConversionThatIsOvertakenByItsBurstsLeavesASoundBoard) {
     for (const ItemType partner : {Butterfly, Line_X, Line_C, Bomb}) {

@@ -3,6 +3,7 @@
 #include "core/game_manager.h"
 #include "core/window_manager.h"
 #include "support/stage_fixture.h"
+#include "ui/ui_three_match.h"
 
 namespace marzipan {
 namespace {
@@ -97,6 +98,24 @@ TEST_F(MissionTest, AContinueBringsMovesPresentsAndLongerFuses) {
         EXPECT_EQ(MovesLeft(), afterwards);
         EXPECT_EQ(Fuse({4, 4}), 5);
     }
+}
+
+// The warning caption is the only one on the stage's panel with a sign in it.
+TEST_F(MissionTest, TheFewMovesWarningComesOnceOnTheMoveThatLeavesFive) {
+    constexpr int kMoves = 7, kCaptionFrames = 2 * Time::kFramesPerSecond;
+    const auto warningShown = [] {
+        return std::ranges::any_of(UI_ThreeMatch::Instance->m_objPanel->Children(),
+                                   [](const auto& child) { return child->ActiveSelf() && child->Find("Sign"); });
+    };
+    Start(TestStage().Moves(kMoves));
+    std::vector<int> warnedWith;
+    while (MovesLeft() > 1) {
+        Missions().MoveLimitApply();
+        if (warningShown()) warnedWith.push_back(MovesLeft());
+        driver.Wait(kCaptionFrames);
+        ASSERT_FALSE(warningShown()) << "the caption outstays its time";
+    }
+    EXPECT_THAT(warnedWith, ElementsAre(5));
 }
 
 TEST_F(MissionTest, FoodComesAtItsIntervalInItsColumnAndNoMoreThanTheGoalAsks) {

@@ -216,6 +216,33 @@ TEST_F(StageWindows, ContinuesAreFreeUpToStageTwenty) {
     }
 }
 
+TEST_F(StageWindows, EachFailureInAPlayAddsAPieceToTheOfferUpToTwo) {
+    using enum GameContinueType;
+    const struct {
+        FailType fail;
+        std::array<GameContinueType, 4> offers;
+    } rows[] = {
+        {FailType::Limit_Move, {MovePlus, MovePlus_Item1, MovePlus_Item2, MovePlus_Item2}},
+        {FailType::TimeBombOver, {Bomb_MovePlus, Bomb_MovePlus_Item1, Bomb_MovePlus_Item2, Bomb_MovePlus_Item2}},
+    };
+    for (const auto& row : rows) {
+        driver.StartStage(TestStage(), 20);
+        for (std::size_t failure = 0; failure < row.offers.size(); ++failure) {
+            SCOPED_TRACE(testing::Message() << NameOf(row.fail) << ", failure " << failure + 1);
+            Missions().m_FailType = row.fail;
+            Match().SetMatchState(MatchState::GameFail);
+            AwaitWindow("game_continue_window");
+            const auto shown = std::ranges::find_if(Offer().m_continueList, &SceneObject::ActiveSelf);
+            const auto offered = static_cast<GameContinueType>(shown - Offer().m_continueList.begin());
+            EXPECT_EQ(NameOf(offered), NameOf(row.offers[failure]));
+            driver.Tap("Continue");
+            Offer().Click_Continue();
+            driver.Back();
+            driver.Settle();
+        }
+    }
+}
+
 TEST_F(StageWindows, LaterContinuesCostAVideoAndThenGold) {
     Assets().MyGold = 800 + 1200 + 1199;
     driver.StartStage(TestStage(), 21);
