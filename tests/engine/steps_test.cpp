@@ -73,6 +73,17 @@ TEST_F(StepsTest, TheBoardRestsOnlyAfterTheCopiesOfAnEatenShapeHaveFlown) {
     EXPECT_EQ(static_cast<const JellyMon*>(Cell({0, 1}).m_item)->m_EatCnt, 3);
 }
 
+// A full monster eats no more: a four through it still earns its line piece where the move was made.
+TEST_F(StepsTest, AFullMonsterLeavesAShapeToItsSpecialPiece) {
+    constexpr CellPosition kMonster{0, 0}, kAnchor{2, 0};
+    Start(TestStage({"RR.R", "..R."}).Piece(kMonster, ItemType::JellyMon));
+    static_cast<JellyMon*>(Cell(kMonster).m_item)->m_EatCnt = JellyMon::MaxEatCnt;
+    Swap({2, 1}, kAnchor);
+    ASSERT_EQ(TypeAt(kMonster), ItemType::JellyMon);
+    EXPECT_EQ(static_cast<const JellyMon*>(Cell(kMonster).m_item)->m_EatCnt, JellyMon::MaxEatCnt);
+    EXPECT_THAT(TypeAt(kAnchor), testing::AnyOf(ItemType::Line_X, ItemType::Line_Y));
+}
+
 // The opening settle skips the obstacle steps. A move runs each of them once, in order; the chameleon's new colour
 // asks for another pass, which goes from the time bombs straight to the mission.
 TEST_F(StepsTest, AMoveRunsThroughTheObstacleStepsOnceAndInOrder) {
