@@ -130,6 +130,27 @@ TEST_F(StepsTest, AHitKeepsIceCreamFromGrowing) {
     EXPECT_EQ(IceCreamPanel::m_Count, 2);
 }
 
+// Walled in but for a belt cell, the ice cream has nowhere to grow: a belt carries its pieces on, never ice cream.
+TEST_F(StepsTest, IceCreamDoesNotGrowOntoABelt) {
+    using enum ConveyerBeltDir;
+    TestStage stage({kTwoMoves, "", "", "X", "_RG", "X"});
+    stage.Layer({0, 4}, PanelType::IceCream_Block).Goal(MissionType::IceCream, MissionKind::IceCream);
+    stage.Belt({1, 4}, {ConveyerBeltType::Start, Left, Right}).Belt({2, 4}, {ConveyerBeltType::End, Left, Right});
+    stage.IceCream_Interval = 1;
+    Start(stage);
+    const auto stillAlone = [](const char* after) {
+        EXPECT_EQ(IceCreamPanel::m_Count, 1) << after;
+        EXPECT_EQ(GoalLeft(), 1) << after;
+    };
+    FirstMove();
+    stillAlone("the first move");
+    SecondMove();
+    stillAlone("the second move");
+    SpareMove();
+    stillAlone("the third move");
+    for (const int x : {1, 2}) EXPECT_EQ(DefenceAt({x, 4}, PanelType::IceCream_Block), 0) << x;
+}
+
 TEST_F(StepsTest, EveryIceCreamLayerOfAStackCounts) {
     TestStage stage({kTwoMoves});
     stage.Layer({0, 4}, PanelType::IceCream_Creator).Layer({0, 4}, PanelType::IceCream_Creator);
