@@ -89,14 +89,20 @@ TEST_F(MissionTest, AContinueBringsMovesPresentsAndLongerFuses) {
     EXPECT_EQ(CountOf(ItemType::Bomb), 1);
     EXPECT_EQ(CountOf(ItemType::Rainbow), 1);
 
+    // Once a bomb has gone off, every bomb gains the moves, even one with moves to spare.
+    constexpr CellPosition kLaterBomb{6, 4};
     stage.TimeBomb_FirstCount = 1;
+    stage.Piece(kLaterBomb, ItemType::TimeBomb);
     for (const auto& [moves, afterwards] : {std::pair{3, 5}, {8, 7}}) {
         Start(stage.Moves(moves));
+        static_cast<TimeBombItem*>(Cell(kLaterBomb).m_item)->SetTimeBombCnt(4);
         Swap({3, 0}, {2, 0});
         EXPECT_EQ(Missions().m_FailType, FailType::TimeBombOver);
+        ASSERT_EQ(Fuse(kLaterBomb), 3);
         Continue(GameContinueType::Bomb_MovePlus);
         EXPECT_EQ(MovesLeft(), afterwards);
         EXPECT_EQ(Fuse({4, 4}), 5);
+        EXPECT_EQ(Fuse(kLaterBomb), 8);
     }
 }
 
