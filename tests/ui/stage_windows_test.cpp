@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "playtest/layout_probe.h"
 #include "support/reward_box_open.h"
 #include "ui/reward_box.h"
@@ -130,6 +132,72 @@ TEST_F(StageWindows, LeavingTheStageTakesTheOfferThatCameMeanwhileAlong) {
     EXPECT_FALSE(WindowManager::Instance->IsActive(WindowIds::game_continue_window))
         << "its way out would replay the stage behind the map";
     EXPECT_EQ(Record(30).m_totalFailCnt, 1);
+}
+
+/// The last move's cascade ends the stage while the pause window waits for an advertisement break to replay or quit.
+/// The player's choice runs once the advertisement has closed, and once; the window of the stage's end goes with it,
+/// and the play is counted once: by its clear, or as one failure.
+TEST_F(StageWindows, AChoiceThatWaitsForAnAdBreakRunsAfterItWhenTheStageEndsMeanwhile) {
+    constexpr int kStage = 30;
+    struct End {
+        std::string_view name;
+        TestStage stage;
+        CellPosition from, to;
+        WindowIds window;
+    };
+    std::vector<std::string_view> hopeless(Stage::kSide, "#########");
+    hopeless[4] = "###RR.R##";
+    const auto lastMove = [](int goal) {
+        return TestStage({"RR.R"}).Refill().Moves(1).Goal(MissionType::OrderN, MissionKind::Red, goal);
+    };
+    const End ends[] = {{"cleared", lastMove(3), {3, 0}, {2, 0}, WindowIds::game_result_window},
+                        {"out of moves", lastMove(30), {3, 0}, {2, 0}, WindowIds::game_continue_window},
+                        {"out of matches", TestStage(hopeless), {6, 4}, {5, 4}, WindowIds::game_over_window}};
+    for (const End& end : ends) {
+        for (const std::string_view choice : {"Replay", "Quit"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", end.name, choice));
+            const bool clears = end.window == WindowIds::game_result_window;
+            Progress().gameInfo.currentStage = kStage;
+            StageItemManager::Instance->CompleteStage = kStage - 1;
+            driver.StartStage(end.stage, kStage);
+            Clock::Jump(TimeSpan::FromMinutes(5));
+            ASSERT_TRUE(AdManager::Instance->IsInterstitial());
+            const StageSaveData before = Record(kStage);
+
+            driver.Swap(end.from, end.to);
+            driver.Wait(2);
+            WindowManager::Instance->Open(WindowIds::pause_window);
+            driver.Wait(2);
+            driver.Tap(choice);
+            ASSERT_TRUE(AdManager::Instance->IsShowAd);
+            ASSERT_FALSE(WindowManager::Instance->IsActive(end.window)) << "the stage ends under the advertisement";
+            ASSERT_TRUE(driver.WaitUntil([&] { return WindowManager::Instance->IsActive(end.window); }));
+            LetWindowsMove();
+            EXPECT_TRUE(GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch));
+            EXPECT_EQ(Match().m_MatchState, clears ? MatchState::GameClear : MatchState::GameFail)
+                << "nothing has run under the advertisement";
+            EXPECT_TRUE(WindowManager::Instance->IsActive(WindowIds::pause_window));
+
+            Press("Close");
+            driver.Settle();
+            if (choice == "Replay") {
+                EXPECT_TRUE(GameManager::EqualCurrentGameState(GAMESTATE::ThreeMatch));
+                EXPECT_EQ(Match().m_MatchState, MatchState::Playing);
+                EXPECT_THAT(Driver::Windows(), testing::IsEmpty()) << "over the board";
+            } else {
+                EXPECT_TRUE(GameManager::EqualCurrentGameState(GAMESTATE::WorldMap));
+                EXPECT_FALSE(Match().m_gameField->ActiveSelf());
+                for (const WindowIds id : {WindowIds::pause_window, end.window})
+                    EXPECT_FALSE(WindowManager::Instance->IsActive(id)) << NameOf(id);
+            }
+            const StageSaveData& after = Record(kStage);
+            EXPECT_EQ(after.m_totalPlayCnt - before.m_totalPlayCnt, 1);
+            EXPECT_EQ(after.m_totalClearCnt - before.m_totalClearCnt, clears ? 1 : 0);
+            EXPECT_EQ(after.m_totalFailCnt - before.m_totalFailCnt, clears ? 0 : 1);
+            EXPECT_EQ(after.m_failCnt, clears ? 0 : before.m_failCnt + 1) << "the streak of failures";
+            WindowManager::Instance->CloseAll();
+        }
+    }
 }
 
 TEST_F(StageWindows, LeavingTheStageTakesAnOpenRewardBoxAlong) {

@@ -16,6 +16,20 @@ namespace {
 /// Restarting with this many moves left, or fewer, counts as a failure.
 constexpr int kNearlyLostMoves = 5;
 
+/// What the end of the stage has already counted of the play that the player leaves: the stage may end behind the
+/// window while it waits for its advertisement break, and the window of that end stands open then. A clear counts
+/// all of it; a failure counts in the streak of failures at once, and is reported once the game is over.
+struct Counted {
+    bool streak = false, report = false;
+};
+
+Counted CountedByTheEnd() {
+    const WindowManager& windows = *WindowManager::Instance;
+    const bool reported =
+        windows.IsActive(WindowIds::game_result_window) || windows.IsActive(WindowIds::game_over_window);
+    return {.streak = reported || windows.IsActive(WindowIds::game_continue_window), .report = reported};
+}
+
 }  // namespace
 
 void PauseWindow::OnInit() {
@@ -53,8 +67,9 @@ void PauseWindow::Replay() {
     SoundManager::Instance->PlayEffect("play_click");
     CloseAfterAdBreak([] {
         MatchManager& match = *MatchManager::Instance;
-        if (match.m_CSD->limit_Move <= kNearlyLostMoves) match.StageFailCount(true);
-        match.Analytics_GameEnd(false);
+        const Counted counted = CountedByTheEnd();
+        if (!counted.streak && match.m_CSD->limit_Move <= kNearlyLostMoves) match.StageFailCount(true);
+        if (!counted.report) match.Analytics_GameEnd(false);
         WindowManager::Instance->CloseAll();
         RestartStage();
     });
@@ -63,7 +78,7 @@ void PauseWindow::Replay() {
 void PauseWindow::QuitClick() {
     if (IsBusy()) return;
     CloseAfterAdBreak([] {
-        MatchManager::Instance->Analytics_GameEnd(false);
+        if (!CountedByTheEnd().report) MatchManager::Instance->Analytics_GameEnd(false);
         ReturnToMap();
     });
 }
