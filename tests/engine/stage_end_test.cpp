@@ -85,6 +85,26 @@ TEST_F(StageEndTest, BonusTimeMakesAPieceOfEveryMoveLeftAndBurstsThemAll) {
     EXPECT_FALSE(UI_ThreeMatch::Instance->m_MatchPause->ActiveSelf());
 }
 
+// Each move that turns into a bonus piece is taken off the count at once, so the count ends at nothing.
+TEST_F(StageEndTest, BonusTimeCountsTheMovesDownToNothing) {
+    Start(EasyStage(4));
+    driver.Swap({3, 0}, {2, 0});
+    std::vector<std::string> shown;
+    const auto look = [&] {
+        const std::string moves = UI_ThreeMatch::Instance->m_moveLabel->GetText();
+        if (shown.empty() || shown.back() != moves) shown.push_back(moves);
+    };
+    ASSERT_TRUE(driver.WaitUntil([&] {
+        look();
+        return Match().m_MatchState == MatchState::GameClear;
+    }));
+    for (int frame = 0; frame < Time::kFramesPerSecond; ++frame) {
+        driver.Wait();
+        look();
+    }
+    EXPECT_THAT(shown, ElementsAre("4", "3", "2", "1", "0"));
+}
+
 /// Paused in the moves that the last swap sets off, the stage still ends, and the window of its end takes the pause
 /// window's place instead of standing over it, with the pause window's advertisement under both.
 TEST_F(StageEndTest, TheEndOfAStagePausedInItsLastMovesTakesThePauseWindowsPlace) {
