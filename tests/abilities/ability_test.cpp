@@ -67,6 +67,30 @@ TEST_F(AbilityTest, OnlyTheHostCountsThePair) {
     }
 }
 
+// Pieces come back from the pool: the pair a piece was combined with is no part of its next life.
+TEST_F(AbilityTest, APooledPieceForgetsItsLastPartner) {
+    using K = MissionKind;
+    constexpr int kMany = 9;
+    constexpr CellPosition kLater[] = {{0, 0}, {0, 1}};
+    TestStage stage;
+    stage.Piece(kLeft, Line_X, ColorType::RED).Piece(kRight, Line_X, ColorType::RED);
+    Start(stage.Goal(MissionType::OrderS, K::Line, kMany).Goal(MissionType::OrderS, K::Line_Line, kMany));
+    const std::set<const Item*> pair{Cell(kLeft).m_item, Cell(kRight).m_item};
+    Combine();
+    Rest();
+    const int lines = GoalLeft(0), pairs = GoalLeft(1);
+    ASSERT_LT(pairs, kMany);
+
+    for (const CellPosition cell : kLater) {
+        ASSERT_TRUE(pair.contains(Cell(cell).GenItem(Line_X, ColorType::GREEN))) << "the pool hands the pair out again";
+    }
+    for (const CellPosition cell : kLater) Cell(cell).Brust(kRangeBurst);
+    Match().SetStep(StepType::Matching);
+    Rest();
+    EXPECT_EQ(GoalLeft(0), lines - 2);
+    EXPECT_EQ(GoalLeft(1), pairs) << "a line piece that bursts alone is no pair";
+}
+
 TEST_F(AbilityTest, RainbowConvertsThePlainPiecesOfThePartnersColor) {
     for (const ItemType kind : {Butterfly, Line_C, Bomb}) {
         Start(TestStage({"R.R.R.R.R", "", "R.R"})
