@@ -133,6 +133,26 @@ TEST_F(CellTest, TheLandingTestEndsWhereWarpsLeadIntoACircle) {
     EXPECT_TRUE(Cell({0, 0}).CheckLastDrop());
 }
 
+// A piece's passes count within one settle only: one that went through a warp and was later swapped back onto its
+// entrance goes through again.
+TEST_F(CellTest, APieceThatPassedAWarpInAnEarlierMovePassesAgain) {
+    constexpr CellPosition kEntrance{0, 1}, kExit{1, 1};
+    std::vector<std::string_view> rows(Stage::kSide, "#");
+    rows[0] = "R#";
+    rows[1] = "G.RR";
+    rows.back() = "#....YY.Y";
+    TestStage stage(rows);
+    Start(stage.Layer(kEntrance, Warp_In, -1, 1).Layer(kExit, Warp_Out, -1, 1));
+    Hit({kExit});
+    ASSERT_EQ(LetterOf(ColorAt(kExit)), 'G') << "the green piece came through the warp";
+    ASSERT_EQ(LetterOf(ColorAt(kEntrance)), 'R');
+
+    Swap(kExit, kEntrance);
+    ASSERT_EQ(MovesLeft(), 19) << "the swap matched";
+    EXPECT_EQ(LetterOf(ColorAt(kExit)), 'G') << "the green piece came through the warp again";
+    EXPECT_EQ(NameOf(TypeAt(kEntrance)), NameOf(ItemType::None));
+}
+
 TEST_F(CellTest, ABurstScoresPieceAndFloorAndLeavesTheEarnedPiece) {
     Start(TestStage({"R"}).Layer({0, 0}, Wafer_floor, 2));
     Board& cell = Cell({0, 0});
