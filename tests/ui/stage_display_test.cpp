@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "abilities/effects/captions.h"
 #include "core/table_data_manager.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture.h"
@@ -187,6 +188,32 @@ TEST_F(StageDisplay, PraiseIsArchedAndReturnsToThePool) {
 
     driver.Wait(30);
     EXPECT_EQ(PooledOnShow(), 0);
+}
+
+TEST_F(StageDisplay, ABandCaptionTakenAgainFromThePoolShowsItsBand) {
+    Start(TestStage());
+    constexpr int kCaptionFrames = 90;  // a band caption holds, fades and goes back within this
+    const std::pair<std::string_view, void (UI_ThreeMatch::*)()> captions[] = {
+        {"shuffling", &UI_ThreeMatch::SetShuffling},
+        {"bonus time", &UI_ThreeMatch::SetBonusTime},
+    };
+    for (const auto& [name, show] : captions) {
+        SCOPED_TRACE(name);
+        const SceneObject* first = nullptr;
+        for (int time = 0; time < 2; ++time) {
+            (Display().*show)();
+            driver.Wait(2);  // its clip has started
+            const auto shown = std::ranges::find_if(Display().m_objPanel->Children(), [](const auto& child) {
+                return child->ActiveSelf() && child->template Get<AniText>();
+            });
+            ASSERT_NE(shown, Display().m_objPanel->Children().end());
+            if (time == 0) first = shown->get();
+            EXPECT_EQ(shown->get(), first) << "the caption comes from the pool";
+            EXPECT_EQ((*shown)->GetInChildren<UISprite>()->color.a, 1) << "the band under the text";
+            driver.Wait(kCaptionFrames);
+            EXPECT_EQ(PooledOnShow(), 0);
+        }
+    }
 }
 
 TEST_F(StageDisplay, ABoosterIsSpentAtTheTouchAndStrikesAfterItsAnimation) {
