@@ -159,6 +159,22 @@ TEST_F(Advertising, AGiftsThirdRewardNeedsTheVideo) {
     EXPECT_THAT(Progress().gameAsset.MyItemCnt, ElementsAre(2, 2, 4));
 }
 
+TEST_F(Advertising, AGiftAfterOneWithAThirdRewardPromisesTheDoublingInItsOwnPlace) {
+    OpenMap();
+    const UILabel& count = *OpenGift(AdRewardWindow::ItemType::None).m_adItemCount;
+    const Vector3 doubling = count.Object().LocalPosition();
+    Press({"Open", "Collect"});
+    OpenGift(AdRewardWindow::ItemType::None).SetAdItem(AdRewardWindow::ItemType::Item3, 2);
+    ASSERT_NE(count.Object().LocalPosition(), doubling) << "a third reward stands beside its picture";
+    Press({"Open", "Collect"});
+
+    const AdRewardWindow& gift = OpenGift(AdRewardWindow::ItemType::None);
+    EXPECT_EQ(count.GetText(), "x2");
+    EXPECT_EQ(count.Object().LocalPosition().x, doubling.x) << "beside the video sign, as the window is built";
+    EXPECT_EQ(count.Object().LocalPosition().y, doubling.y);
+    EXPECT_FALSE(gift.m_adItemSptite->Object().ActiveSelf());
+}
+
 TEST_F(Advertising, WithoutFillThePlayerIsToldAndAnotherVideoIsRequested) {
     ServiceFaults::Set("ads_load", ServiceFault::fail);
     OpenMap();
