@@ -116,6 +116,17 @@ TEST_F(TutorialTest, APageFollowsTheDisplayWhenTheScreenChangesItsShape) {
     EXPECT_EQ(Page(), 0);
 }
 
+TEST_F(TutorialTest, AFingerCaughtInItsFadeIsWholeAgainWhenThePageIsRefitted) {
+    Teach({AskForSwap()});
+    const UISprite& finger = *Tutorial().Finger;
+    ASSERT_TRUE(driver.WaitUntil([&] { return finger.color.a < 0.5f; })) << "the finger fades after its slide";
+
+    Screen::Resize(400, 1100);
+    driver.Wait(2);
+    EXPECT_EQ(finger.color.a, 1) << "the refitted page starts the finger afresh";
+    EXPECT_EQ(Page(), 0);
+}
+
 TEST_F(TutorialTest, AStageUnlocksItsBoosterForGoodEvenWithoutPages) {
     Tutorial().List_TutoInfo.clear();
     Tutorial().TutorialItemUnlockStage = {kStage + 1, kStage, kStage + 2};
