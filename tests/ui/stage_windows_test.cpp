@@ -67,6 +67,15 @@ TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
     WatchVideo();
     driver.Settle();
     EXPECT_EQ(MovesLeft(), 23);
+
+    // The video pays for that window only: the next stage's, closed without one, starts at its own limit.
+    constexpr int kNextLimit = 12;
+    Start(TestStage().Moves(kNextLimit));
+    Match().StartGame();
+    AwaitWindow("mission_window");
+    Press("Start");
+    driver.Settle();
+    EXPECT_EQ(MovesLeft(), kNextLimit) << "the moves of the video watched on the stage before";
 }
 
 TEST_F(StageWindows, TheMissionWindowShowsTheFourGoalsInPlay) {
