@@ -1,10 +1,12 @@
 #include "core/table_data_manager.h"
 #include "platform/online/local_game_services.h"
+#include "platform/system/device.h"
 #include "platform/widgets/scroll_view.h"
 #include "services/in_app_purchaser.h"
 #include "services/services_fixture.h"
 #include "support/scratch.h"
 #include "support/test_stage.h"
+#include "ui/stand_ins/placeholder_ads.h"
 #include "ui/windows/shop_item.h"
 #include "ui/windows/shop_window.h"
 
@@ -148,6 +150,30 @@ TEST_F(Shop, ABadReceiptIsReportedAndStillCredited) {
     }
     EXPECT_THAT(log.lines, Contains("PurchaseProcessingResult Log Err").Times(1));
     EXPECT_EQ(Gold(), 4 * Rows()[1].gold);
+}
+
+TEST_F(Shop, TheGoldCountsUpAndComesToRestAtItsOwnSize) {
+    OpenMap();
+    Press({"Shop"});
+    UILabel& gold = *Window().m_nowGold;
+    const float atRest = gold.Style().size;
+    const std::pair<std::string_view, Action> gains[] = {
+        {"bought", [] { Purchaser().BuyOK("coin_1"); }},
+        {"for a video",
+         [&] {
+             Press({"FreeGold", "OK"});
+             driver.Wait(static_cast<int>(PlaceholderAds::kVideoSeconds * Time::kFramesPerSecond) + 2);
+             Press({"Close"});
+         }},
+    };
+    for (const auto& [how, gain] : gains) {
+        SCOPED_TRACE(how);
+        const int before = Gold();
+        gain();
+        ASSERT_GT(Gold(), before);
+        ASSERT_TRUE(driver.WaitUntil([&] { return gold.GetText() == Device::GroupDigits(Gold()); }));
+        EXPECT_EQ(gold.Style().size, atRest) << "the count ends where it started";
+    }
 }
 
 TEST_F(Shop, AnUnknownProductCreditsNothing) {
