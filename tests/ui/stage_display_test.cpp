@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "abilities/effects/captions.h"
+#include "board/items/creature_items.h"
 #include "core/table_data_manager.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture.h"
@@ -293,6 +294,26 @@ TEST_F(StageDisplay, ABoosterInMidAirDoesNotHitTheNextStage) {
     Rest();
     EXPECT_EQ(Match().GameScore, 0);
     EXPECT_THAT(Display().m_cashUseCnt, ElementsAre(0, 0, 0));
+}
+
+TEST_F(StageDisplay, AMonsterThatWaitsForItsTargetDoesNotHoldTheNextStage) {
+    constexpr CellPosition kMonster{0, 0};
+    for (const std::string_view leave : {"Replay", "Quit"}) {
+        SCOPED_TRACE(leave);
+        Start(TestStage().Piece(kMonster, ItemType::JellyMon, ColorType::RED));
+        dynamic_cast<JellyMon&>(*Cell(kMonster).m_item).Copy(JellyMon::MaxEatCnt);
+        driver.TapCell(kMonster);
+        ASSERT_TRUE(Display().m_jellyMonText->ActiveSelf());
+        Press("Pause");
+        Press(leave);
+        if (leave == "Quit") Start(TestStage());
+        ASSERT_TRUE(driver.WaitUntil(Driver::IsBoardAtRest));
+
+        EXPECT_FALSE(Display().m_jellyMonText->ActiveSelf()) << "the monster's hint";
+        EXPECT_FALSE(Display().m_Block->ActiveSelf()) << "the monster's shade";
+        driver.Tap("C_Item1");
+        EXPECT_EQ(Display().SelectCashItem, 0) << "a booster is refused as if a monster still waited";
+    }
 }
 
 TEST_F(StageDisplay, TheOfferDropsItsPieceOnlyForAWatchedVideo) {
