@@ -20,14 +20,16 @@ protected:
     static constexpr int kStage = 77;
     using Cells = std::vector<CellPosition>;
 
-    void Open() { OpenEditor(driver, project.Path(), kStage); }
+    void Open(int set = 0) { OpenEditor(driver, project.Path(), kStage, set); }
 
     static EditorManager& Editor() { return *EditorManager::Instance; }
     static const std::string& Status() { return Editor().m_status->GetText(); }
 
-    std::string File() const { return project / fmt::format("Assets/Data/Stage/A/{}.txt", kStage); }
+    std::string File(int set = 0) const {
+        return project / fmt::format("Assets/Data/Stage/{}/{}.txt", static_cast<char>('A' + set), kStage);
+    }
     void WriteStageFile(std::string_view text) const { ASSERT_TRUE(WriteFile(File(), text, Durability::Replaceable)); }
-    Stage Stored() const { return FromJson<Stage>(ReadFile(File()).value()); }
+    Stage Stored(int set = 0) const { return FromJson<Stage>(ReadFile(File(set)).value()); }
 
     static Vector2 PlaceOf(const std::string& name) {
         const SceneObject* object = Scene::Current().Root().Find(name);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -5,6 +6,7 @@
 #include "core/game_manager.h"
 #include "editor/eboard.h"
 #include "editor/editor_fixture.h"
+#include "editor/spawn_lines.h"
 #include "engine/match_manager.h"
 
 namespace marzipan {
@@ -13,6 +15,8 @@ namespace {
 using testing::HasSubstr;
 
 using EditorFileTest = EditorFixture;
+
+constexpr int kSetB = 1;  // the set that does not ship
 
 // Every cell is written anew, so that nothing passes merely by being left alone.
 TEST_F(EditorFileTest, EveryShippedStageComesBackByteForByte) {
@@ -265,6 +269,72 @@ TEST_F(EditorFileTest, NewEmptiesTheStageAndItsFile) {
     Click("New");
     EXPECT_EQ(Stored().items[0], ItemType::Normal);
     EXPECT_EQ(Editor().TextInfo->GetText(), "");
+}
+
+// A blank stage lets the five common kinds come down every column and the others none, both when a stage has no file
+// yet and after New has emptied one whose lines the author had changed.
+TEST_F(EditorFileTest, ABlankStageSpawnsTheCommonKindsOnEveryColumn) {
+    constexpr std::size_t kCommonKinds = 5;  // default, food, spiral, donut, time bomb
+    const auto expectBlankLines = [this](const char* when) {
+        const Stage stage = Stored();
+        for (std::size_t kind = 0; kind < std::size(kSpawnLineFields); ++kind) {
+            const Stage::SpawnLine expected = kind < kCommonKinds ? Stage::kEveryLine : Stage::SpawnLine{};
+            EXPECT_EQ(stage.*kSpawnLineFields[kind].byColumn, expected) << when << ": column lines of kind " << kind;
+        }
+    };
+    Open();
+    Click("Save");
+    expectBlankLines("a stage that had no file");
+
+    Click("Spawn FOOD 4");
+    Click("Save");
+    ASSERT_FALSE(Stored().foodSpawnLine[4]);
+    Click("New");
+    expectBlankLines("after New");
+}
+
+// The set given at the start is the one whose file is read, shown and written; the other set's file stays untouched.
+TEST_F(EditorFileTest, TheChosenSetIsTheOneReadAndWritten) {
+    const auto shipped = [](int stage) {
+        return ReadFile(fmt::format(MARZIPAN_SOURCE_DIR "/data/Assets/Data/Stage/A/{}.txt", stage)).value();
+    };
+    const std::string textA = shipped(1);
+    const Stage stageB = FromJson<Stage>(shipped(2));
+    ASSERT_NE(FromJson<Stage>(textA).limit_Move, stageB.limit_Move);
+    ASSERT_TRUE(WriteFile(File(), textA, Durability::Replaceable));
+    ASSERT_TRUE(WriteFile(File(kSetB), ToJson(stageB), Durability::Replaceable));
+
+    Open(kSetB);
+    EXPECT_EQ(Editor().m_Set, kSetB);
+    EXPECT_EQ(Scene::Current().Root().Find("Title")->Get<UILabel>()->GetText(), fmt::format("Stage B{}", kStage));
+    const auto open = std::ranges::find(stageB.items, ItemType::Normal) - stageB.items.begin();
+    ASSERT_LT(open, Stage::kCells);
+    Pick("Donut");
+    Paint({{static_cast<int>(open % Stage::kSide), static_cast<int>(open / Stage::kSide)}});
+    Click("Save");
+
+    const Stage saved = Stored(kSetB);
+    EXPECT_EQ(saved.items[open], ItemType::Donut);
+    EXPECT_EQ(saved.limit_Move, stageB.limit_Move) << "the file's own settings are kept";
+    EXPECT_TRUE(ReadFile(File()) == textA) << "set A's file was overwritten";
+}
+
+// A trial plays with the piece tables of the set being edited, not with those of the set that ships.
+TEST_F(EditorFileTest, ATrialPlaysWithItsOwnSetsPieceTables) {
+    Open(kSetB);
+    // Each of set B's tables differs from the packaged one in one weight.
+    auto mystery = *DataManager::LoadMysteryData();
+    auto tree = *DataManager::LoadSTreeData();
+    ++mystery.List_Prob[0][0];
+    ++tree.List_Prob[0][0];
+    ASSERT_TRUE(DataManager::SaveMysteryData(mystery, kSetB));
+    ASSERT_TRUE(DataManager::SaveSTreeData(tree, kSetB));
+
+    Click("Play");
+    driver.Settle();
+    ASSERT_TRUE(GameManager::Instance->isPlayFromEditor);
+    EXPECT_EQ(DataManager::LoadMysteryData()->List_Prob, mystery.List_Prob) << "not set B's mystery table";
+    EXPECT_EQ(DataManager::LoadSTreeData()->List_Prob, tree.List_Prob) << "not set B's tree table";
 }
 
 TEST_F(EditorFileTest, AStageIsBuiltWithTheMousePlayedAndEditedAgain) {
