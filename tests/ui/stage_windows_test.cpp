@@ -9,6 +9,7 @@
 #include "ui/windows/game_result_window.h"
 #include "ui/windows/item_buy_window.h"
 #include "ui/windows/mission_window.h"
+#include "ui/windows/pause_window.h"
 
 namespace marzipan {
 namespace {
@@ -101,6 +102,24 @@ TEST_F(StageWindows, ReplayingFromThePauseCountsAFailureOnlyWhenNearlyLost) {
         EXPECT_EQ(Record(3).m_failCnt, failures);
     }
     EXPECT_EQ(Record(3).m_totalFailCnt, 2);
+}
+
+TEST_F(StageWindows, ThePausesSwitchesEachFollowTheirOwnSound) {
+    driver.StartStage(TestStage(), 3);
+    for (const bool music : {false, true}) {
+        for (const bool effects : {false, true}) {
+            SCOPED_TRACE(fmt::format("music {}, effects {}", music, effects));
+            Progress().gameOption.Bg_Snd = music;
+            Progress().gameOption.Effect_Snd = effects;
+            Press("Pause");
+            const auto& pause = Window<PauseWindow>(WindowIds::pause_window);
+            EXPECT_EQ(pause.m_bgSoundOn->ActiveSelf(), music);
+            EXPECT_EQ(pause.m_bgSoundOff->ActiveSelf(), !music);
+            EXPECT_EQ(pause.m_effectOn->ActiveSelf(), effects);
+            EXPECT_EQ(pause.m_effectOff->ActiveSelf(), !effects);
+            Press("Resume");
+        }
+    }
 }
 
 TEST_F(StageWindows, AnAdBreakLetsNoSecondChoiceThrough) {
@@ -396,6 +415,18 @@ TEST_F(StageWindows, OnlyTheLastEarlyClickRunsWhenTheStarsHaveLanded) {
     driver.Tap("Next");
     EXPECT_TRUE(driver.WaitUntil([] { return GameManager::EqualCurrentGameState(GAMESTATE::WorldMap); }))
         << "an older stage leads back to the map";
+}
+
+TEST_F(StageWindows, AnotherResultOpensWithNoGoldYetEvenAfterAReplay) {
+    Clear(1, 3000);
+    driver.Wait(240);
+    ASSERT_EQ(Result().m_rewardGold->GetText(), "+30");
+    Press("Replay");
+    AwaitWindow("mission_window");
+    Match().GameScore = 3000;
+    Match().SetMatchState(MatchState::GameClear);
+    AwaitWindow("game_result_window");
+    EXPECT_EQ(Result().m_rewardGold->GetText(), "+0") << "the gold counts up from nothing once the first star lands";
 }
 
 TEST_F(StageWindows, TheResultsOffersAreGrantedOnce) {
