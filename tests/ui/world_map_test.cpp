@@ -3,6 +3,7 @@
 #include "core/player_asset_manager.h"
 #include "core/time_manager.h"
 #include "engine/match_manager.h"
+#include "platform/online/faults.h"
 #include "platform/widgets/widgets.h"
 #include "playtest/layout_probe.h"
 #include "support/map_fixture.h"
@@ -52,6 +53,21 @@ TEST_F(WorldMapTest, TheNextStageIsInViewAndTakesATouchAndTheLockedOneAfterItDoe
     driver.Tap("Stage2");
     driver.Wait(2);
     EXPECT_EQ(MatchManager::Instance->m_StageIndex, 2);
+}
+
+TEST_F(WorldMapTest, AfterAFirstClearTheNextStageWearsItsColourAndOnlyTheLockedOnesAreGrey) {
+    progress.gameInfo.currentStage = 5;
+    OpenMap();
+    List().IsNewStageClear = true;  // the marker waits for the clear's animation, so the cover alone shows the way
+    List().Init(true);
+    driver.Settle();
+    for (const auto& [stage, cover] : {std::pair{5, "stage_orange"}, {6, "stage_grey"}, {7, "stage_grey"}}) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        const StageItem* item = List().FindStageToStageIndex(stage);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->m_Cover->ActiveSelf());
+        EXPECT_EQ(item->m_Cover->Get<UISprite>()->sprite->name, cover);
+    }
 }
 
 TEST_F(WorldMapTest, DraggingScrollsWithoutStartingAStageAndRefillsTheRows) {
@@ -150,6 +166,15 @@ TEST_F(WorldMapTest, FreeGoldIsPaidForAWatchedVideoAndThenCoolsDown) {
     EXPECT_THAT(WorldMapUI::Instance->m_adCoinCoolTime->GetText(), testing::StartsWith("02:5"));
     driver.Tap("FreeGold");
     EXPECT_THAT(Driver::Windows(), IsEmpty());
+}
+
+TEST_F(WorldMapTest, TheFreeGoldsClockShowsOnlyWhileItCoolsDownNotWhenNoVideoIsReady) {
+    ServiceFaults::Set("ads_load", ServiceFault::fail);
+    OpenMap();
+    const SceneObject& clock = *WorldMapUI::Instance->m_adCoinCoolTime->Object().Parent();
+    EXPECT_FALSE(clock.ActiveSelf()) << "no video is ready, but none has been watched either";
+    WorldMapUI::Instance->VideoRewardResultSetting();
+    EXPECT_TRUE(clock.ActiveSelf());
 }
 
 TEST_F(WorldMapTest, StarsAreExchangedForTwoDifferentBoosters) {
