@@ -64,6 +64,14 @@ TEST_F(TutorialTest, OnlyTheSwapThatAPageAsksForIsTakenAndItTurnsThePage) {
     EXPECT_EQ(MovesLeft(), moves - 2);
 }
 
+TEST_F(TutorialTest, APageWithBothButtonsHasNextOnTheRightAndSkipOnTheLeft) {
+    Teach({Talk(), Talk()});
+    ASSERT_TRUE(Tutorial().Btn_Next->ActiveSelf());
+    ASSERT_TRUE(Tutorial().Btn_Skip->ActiveSelf());
+    EXPECT_GT(Tutorial().Btn_Next->LocalPosition().x, 0);
+    EXPECT_LT(Tutorial().Btn_Skip->LocalPosition().x, 0);
+}
+
 TEST_F(TutorialTest, APageThatIsEndedTwiceAdvancesByOne) {
     Teach({AskForSwap(), Talk(), Talk(), Talk()});
     const int moves = MovesLeft();
