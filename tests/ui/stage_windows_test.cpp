@@ -79,6 +79,23 @@ TEST_F(StageWindows, TheMissionWindowStartsPlayByItselfOrWithExtraMoves) {
     EXPECT_EQ(MovesLeft(), kNextLimit) << "the moves of the video watched on the stage before";
 }
 
+TEST_F(StageWindows, AStageReplayedDuringTheAddedMovesPopStartsWithoutIt) {
+    constexpr int kLimit = 20;
+    Start(TestStage().Moves(kLimit));
+    Match().StartGame();
+    LetWindowsMove();
+    Press("ExtraMoves");
+    WatchVideo();
+    SceneObject& pop = *Display().m_moveCountAni;
+    ASSERT_TRUE(pop.ActiveSelf());
+    driver.Tap("Pause");
+    driver.Tap("Replay");
+    // Looked at as soon as the replay's goals come in, while the pop left behind would still be running.
+    ASSERT_TRUE(driver.WaitUntil([] { return TopWindow() == "mission_window"; }));
+    ASSERT_EQ(MovesLeft(), kLimit) << "the moves of the pop reached the replay";
+    EXPECT_FALSE(pop.ActiveSelf()) << "the pop of the stage left shows on the replay";
+}
+
 TEST_F(StageWindows, TheMissionWindowShowsTheFourGoalsInPlay) {
     TestStage stage;
     for (int x : {0, 1}) stage.Layer({x, 0}, PanelType::Stele, 1, 0).Layer({x, 0}, PanelType::Stele_Hide);
