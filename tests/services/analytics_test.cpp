@@ -50,7 +50,8 @@ TEST_F(Reports, EachClearCountsOnceInTheStagesRecordAndItsRate) {
     }
     EXPECT_THAT(Events("Stage_Clear"), ElementsAre(Event("Stage_Clear", R"("Stage":7,"Rate":50)"),
                                                    Event("Stage_Clear", R"("Stage":7,"Rate":66)")));
-    const StageSaveData& record = *GameData().SSD_GetData(7);
+    // The record lives in the player data that reads it: keep a copy, not a reference into the temporary.
+    const StageSaveData record = *GameData().SSD_GetData(7);
     EXPECT_EQ(record.m_totalPlayCnt, 3);
     EXPECT_EQ(record.m_totalClearCnt, 2);
     EXPECT_EQ(record.m_totalFailCnt, 1);
