@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 #include "core/data/table_rows.h"
 #include "core/window_manager.h"
 #include "platform/online/faults.h"
@@ -317,8 +323,21 @@ TEST_F(LayoutCheckTest, HoldsAWindowsPicturesAwayFromTheTextsOfTheScreenBehindIt
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LayoutTest, testing::ValuesIn(kLanguageCodes),
-                         [](const auto& language) { return std::string(language.param); });
+// One language of each direction also runs with the rest of the binary in one process. The others run one process
+// each only: in that one they would add two minutes of the same code, and leave no state of their own.
+constexpr std::array<std::string_view, 2> kBothDirections = {"en", "ar"};
+
+std::vector<std::string_view> OtherLanguages() {
+    std::vector<std::string_view> others;
+    std::ranges::copy_if(kLanguageCodes, std::back_inserter(others), [](std::string_view code) {
+        return std::ranges::find(kBothDirections, code) == kBothDirections.end();
+    });
+    return others;
+}
+
+const auto kLanguageName = [](const auto& language) { return std::string(language.param); };
+INSTANTIATE_TEST_SUITE_P(Directions, LayoutTest, testing::ValuesIn(kBothDirections), kLanguageName);
+INSTANTIATE_TEST_SUITE_P(Translated, LayoutTest, testing::ValuesIn(OtherLanguages()), kLanguageName);
 
 }  // namespace
 }  // namespace marzipan
