@@ -132,7 +132,7 @@ void BuildBooster(const Pane& bar, UI_ThreeMatch& display, int index) {
     const Pane& look = button.look;
     look.Picture(kBoosterLooks[index].sprite, {.y = 2, .width = 74, .height = 74});
 
-    UILabel& count = look.Label("Count", {.x = kBadge.x, .y = kBadge.y, .width = 34, .size = 23, .ink = InkOn(kGreen)});
+    UILabel& count = look.Label("Count", {.x = kBadge.x, .y = kBadge.y, .width = 32, .size = 23, .ink = InkOn(kGreen)});
     count.depth = 1;  // over its badge, which as its child hides and pops with it
     Pane(count.Object()).Picture("badge_green");
     display.m_cashItemLabels[index] = &count;

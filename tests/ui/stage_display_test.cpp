@@ -6,11 +6,13 @@
 
 #include "abilities/effects/captions.h"
 #include "board/items/creature_items.h"
+#include "core/player_asset_manager.h"
 #include "core/table_data_manager.h"
 #include "platform/render/scene_painter.h"
 #include "platform/render/texture.h"
 #include "platform/system/random.h"
 #include "platform/text/text_mesh.h"
+#include "playtest/layout_probe.h"
 #include "support/reward_box_open.h"
 #include "ui/bezier.h"
 #include "ui/combo_text.h"
@@ -284,6 +286,17 @@ TEST_F(StageDisplay, ALockedBoosterShowsNoCountAndTakesNoTouch) {
     EXPECT_TRUE(Display().m_cashItemLabels[0]->IsLive());
     driver.Tap("C_Item1");
     EXPECT_EQ(Display().SelectCashItem, 0);
+}
+
+// A player who buys boosters by the pack can hold hundreds; the count shrinks to stay on its round badge.
+TEST_F(StageDisplay, ABoostersCountOfAnyLengthStaysOnItsBadge) {
+    Start(TestStage());
+    for (const int count : {1, 9, 12, 99, 463, 999, 9999, 99999}) {
+        for (int booster = 0; booster < kBoosterKinds; ++booster)
+            PlayerAssetManager::Instance->UpdateItem(booster, count);
+        driver.Wait(30);
+        EXPECT_THAT(FindLayoutFaults(Display().Object()), testing::IsEmpty()) << count;
+    }
 }
 
 TEST_F(StageDisplay, ABoosterInMidAirDoesNotHitTheNextStage) {
